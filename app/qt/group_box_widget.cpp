@@ -1,0 +1,36 @@
+#include "app/qt/group_box_widget.h"
+
+#include <QPainter>
+
+#include "app/qt/colours.h"
+#include "app/qt/fonts.h"
+
+namespace kvartulin {
+
+GroupBoxWidget::GroupBoxWidget(const ControlSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
+  setFont(FontOf(spec.style.font));
+}
+
+void GroupBoxWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QColor face = ColourOf(spec_.id);
+  p.fillRect(rect(), face);
+
+  const QString caption = QString::fromUtf8(spec_.text.data(), spec_.text.size());
+  const QFontMetrics metrics(font());
+  const int top = metrics.height() / 2;
+  // The etched line: a shadow line with a light one beside it, one pixel down and right.
+  const QRect frame(0, top, width() - 2, height() - top - 2);
+  p.setPen(kBevelShadow);
+  p.drawRect(frame);
+  p.setPen(kBevelLight);
+  p.drawRect(frame.translated(1, 1));
+
+  if (caption.isEmpty()) return;
+  const QRect text(8, 0, metrics.horizontalAdvance(caption), metrics.height());
+  p.fillRect(text, face);
+  p.setPen(TextColourOf(spec_.style.font));
+  p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, caption);
+}
+
+}  // namespace kvartulin
