@@ -1,0 +1,189 @@
+// The window as the player meets it: geometry, caption, menu, and the rules by which
+// clicks and focus find their control.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "app/qt/fonts.h"
+#include "app/qt/form1_window.h"
+#include "support/recording_sound.h"
+
+namespace kvartulin {
+namespace {
+
+using enum Id;
+
+class WindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "window_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    QApplication::setStyle("Windows");
+    LoadFonts();
+  }
+
+  WindowTest() {
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  // A point given in the client area, as the window sees it (below the menu bar).
+  QPoint InWindow(QPoint client) const { return window.centralWidget()->mapTo(&window, client); }
+  // The client-area point of a place inside a control.
+  QPoint At(Id id, QPoint inside) const {
+    return window.widget(id)->mapTo(window.centralWidget(), inside);
+  }
+
+  void Click(QPoint client) {
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, InWindow(client));
+  }
+
+  // Lock open, title screen gone: the game screen as after the first "play".
+  void Play() {
+    form().Button33Click();
+    form().Image31Click();
+    window.Mirror();
+  }
+
+  TForm1& form() { return window.form(); }
+
+  RecordingSound sound;
+  Form1Window window{sound};
+};
+
+TEST_F(WindowTest, FixedClientAreaCaptionAndMenu) {
+  EXPECT_EQ(window.centralWidget()->size(), QSize(642, 646));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  const QString caption = window.windowTitle();
+  EXPECT_TRUE(caption.startsWith(QString("Квартулин") + QString(98, ' ')));
+  EXPECT_NE(caption.at(9 + 98), ' ');
+  EXPECT_EQ(window.centralWidget()->palette().color(QPalette::Window), QColor(192, 220, 192));
+
+  const auto bar = window.menuBar()->actions();
+  ASSERT_EQ(bar.size(), 2);
+  EXPECT_EQ(bar[0]->text(), "Файл");
+  EXPECT_EQ(bar[1]->text(), "О программе");
+  const auto file = bar[0]->menu()->actions();
+  ASSERT_EQ(file.size(), 2);
+  EXPECT_EQ(file[0]->text(), "Меню");
+  EXPECT_EQ(file[1]->text(), "Выход");
+}
+
+TEST_F(WindowTest, ExitEndsTheProgramWithCodeZero) {
+  QTimer::singleShot(0, &window, [this] { window.action(N3)->trigger(); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(WindowTest, EveryControlIsNamedAndEveryPictureCarriesItsHint) {
+  for (const ControlSpec& c : kLayout) {
+    QWidget* w = window.widget(c.id);
+    if (!w) continue;
+    if (c.id != Form1) EXPECT_EQ(w->objectName().toStdString(), c.name);
+    if (c.kind == Kind::Picture) EXPECT_EQ(w->accessibleName().toStdString(), c.text);
+  }
+}
+
+TEST_F(WindowTest, LaterOverlappingButtonTakesTheClickAndTheEarlierKeepsItsUncoveredPart) {
+  Play();
+  form().Button1Click();
+  form().Show(Button18);  // over Button9, which is wider
+  window.Mirror();
+  Click(At(Button9, {100, 12}));
+  EXPECT_EQ(form().Text(Memo1), "Я тебя не слышу - у меня очки запотели");
+  Click(At(Button9, {300, 12}));
+  EXPECT_FALSE(form().Visible(Button9));
+}
+
+TEST_F(WindowTest, PicturesTakeClicksOnTheirWholeRectangle) {
+  Play();
+  form().Button1Click();
+  window.Mirror();
+  // The paper's corner is key-coloured ground, and still the paper's.
+  Click(At(Image11, {1, 1}));
+  EXPECT_TRUE(form().Text(Memo1).starts_with("Мирель Дюсо: Не трожь птичку"));
+}
+
+TEST_F(WindowTest, AnEmptyPictureIsAHotspot) {
+  form().Button33Click();
+  window.Mirror();
+  Click(At(Image31, {100, 40}));  // "play" has no picture of its own
+  EXPECT_FALSE(form().Visible(Panel9));
+}
+
+TEST_F(WindowTest, ReleaseOutsideTheControlGivesNoClick) {
+  form().Button33Click();
+  window.Mirror();
+  QWindow* handle = window.windowHandle();
+  QTest::mousePress(handle, Qt::LeftButton, {}, InWindow(At(Image31, {100, 40})));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, InWindow(At(Image31, {100, 120})));
+  EXPECT_TRUE(form().Visible(Panel9));
+}
+
+TEST_F(WindowTest, TheSecondPressOfADoubleClickFiresNoClick) {
+  Play();
+  form().Button1Click();
+  form().Show(Button18);
+  window.Mirror();
+  QWindow* handle = window.windowHandle();
+  const QPoint p = InWindow(At(Button18, {20, 12}));
+  form().flags.GlassesWiped = 1;  // a first click hides Button18; a second would reach Button9
+  QTest::mouseDClick(handle, Qt::LeftButton, {}, p);
+  EXPECT_FALSE(form().Visible(Button18));
+  EXPECT_TRUE(form().Visible(Button9));
+}
+
+TEST_F(WindowTest, FocusMovesThroughTheBoxesInTheirOwnOrder) {
+  const std::vector<std::vector<Id>> chains{{Button1, Button3, Button2, Button4, Button5, Button6},
+                                            {Button7, Edit1, Edit2, Edit3, Button8}};
+  // What Tab reaches next: the next widget in the chain that takes focus by Tab.
+  const auto next = [](QWidget* w) {
+    do w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    return w;
+  };
+  for (const auto& chain : chains)
+    for (std::size_t i = 1; i < chain.size(); ++i)
+      EXPECT_EQ(next(window.widget(chain[i - 1])), window.widget(chain[i]))
+          << Spec(chain[i - 1]).name << " then " << Spec(chain[i]).name;
+}
+
+TEST_F(WindowTest, ChooseALocationIsSeenOnlyBeforeTheFirstTrip) {
+  QWidget* client = window.centralWidget();
+  const auto seen = [&](Id label) {
+    QWidget* w = window.widget(label);
+    return client->childAt(w->mapTo(client, w->rect().center())) == w;
+  };
+  EXPECT_FALSE(seen(Label4));  // under the title screen
+  Play();
+  EXPECT_TRUE(seen(Label4));
+  EXPECT_TRUE(seen(Label5));
+  EXPECT_EQ(form().Text(Memo1), "");
+  form().Button4Click();
+  window.Mirror();
+  EXPECT_FALSE(seen(Label4));
+  EXPECT_FALSE(seen(Label5));
+}
+
+TEST_F(WindowTest, GraphicControlsLieBeneathTheirContainersWindowedChildren) {
+  // Slot 4's pictures sit under nothing windowed; the action box of a location lies over its
+  // background picture, and the scrap in the secretary's room reaches under that box.
+  Play();
+  form().Button3Click();
+  window.Mirror();
+  QWidget* client = window.centralWidget();
+  const QPoint underBox = window.widget(Image13)->mapTo(client, QPoint(20, 50));
+  EXPECT_NE(client->childAt(underBox), window.widget(Image13));
+  const QPoint abovebox = window.widget(Image13)->mapTo(client, QPoint(20, 10));
+  EXPECT_EQ(client->childAt(abovebox), window.widget(Image13));
+}
+
+}  // namespace
+}  // namespace kvartulin
