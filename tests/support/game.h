@@ -1,0 +1,38 @@
+#pragma once
+// A game without a window: the form with recording sound, and the shortcuts tests share.
+
+#include <string_view>
+
+#include "app/form1.h"
+#include "support/recording_sound.h"
+
+namespace kvartulin {
+
+struct Game {
+  RecordingSound sound;
+  int closed = 0;
+  TForm1 form{sound, [this] { ++closed; }};
+
+  // Lock open and the first "play" pressed: the game screen before any trip.
+  void Play() {
+    form.Button33Click();
+    form.Image31Click();
+    sound.Take();
+  }
+  void Combine(std::string_view first, std::string_view second) {
+    form.SetText(Id::Edit1, first);
+    form.SetText(Id::Edit2, second);
+    form.Button7Click();
+  }
+  void Apply(std::string_view slot) {
+    form.SetText(Id::Edit3, slot);
+    form.Button8Click();
+  }
+  void EnterPassword(std::string_view text) {
+    form.SetText(Id::Edit4, text);
+    form.Button24Click();
+  }
+  const std::string& Said() const { return form.Text(Id::Memo1); }
+};
+
+}  // namespace kvartulin

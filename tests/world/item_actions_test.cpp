@@ -1,0 +1,160 @@
+// Combining and applying items by typed slot numbers: every rule, its refusals, and the
+// repeats that the story allows.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "support/game.h"
+
+namespace kvartulin {
+namespace {
+
+using enum Id;
+
+constexpr std::string_view NoUse = "Врядли из этого что-нибудь получится, да и рисковать не стоит...";
+
+struct ApplyCase {
+  const char* name;
+  std::string_view slot;
+  std::optional<Location> at;  // none: before any trip
+  std::set<Id> held;           // inventory pictures shown before the press
+  std::string_view reply;      // start of the reply
+  std::set<Id> shown;          // shown afterwards
+  std::set<Id> hidden;         // hidden afterwards
+};
+
+void Travel(TForm1& form, Location l) { form.Dispatch(SpecOf(l).button, Event::Click); }
+
+TEST(Apply, EveryRuleAndItsRefusals) {
+  const ApplyCase cases[] = {
+      {"paper to the secretary", "1", Location::SecretaryRoom, {Image12}, "Конечно, бумага поганенькая", {Button18, Image12}, {}},
+      {"diskette to the secretary", "4", Location::SecretaryRoom, {Image24}, "Ладно... сейчас напечатаю... О НЕТ!", {Image26}, {Image24}},
+      {"toner to the secretary", "4", Location::SecretaryRoom, {Image27}, "Отлично! Вот тебе твоя справка!", {Image28}, {Image27}},
+      {"diskette taken before the toner", "4", Location::SecretaryRoom, {Image24, Image27}, "Ладно... сейчас напечатаю", {Image26, Image27}, {Image24}},
+      {"certificate to the guard", "4", Location::SchoolExit, {Image28}, "Охранник: ладноуж... Выходи!", {Button27}, {Image4}},
+      {"cigarette to the attendant", "8", Location::Wardrobe, {Image23}, "Вы припалили косяком Гарсу", {Image25}, {Image23}},
+      {"key to the cleaner", "4", Location::Staircase, {Image18}, "Похоже, увидев ключ, уборщица", {Button20}, {Image9}},
+      {"rag to the teacher", "5", Location::Informatics, {Image19}, "Мирель Дюсо с нескрываемым удовольствием", {}, {}},
+      {"paper elsewhere", "1", Location::Informatics, {Image12}, NoUse, {}, {Button18}},
+      {"certificate to the secretary", "4", Location::SecretaryRoom, {Image28}, NoUse, {}, {}},
+      {"before any trip", "4", std::nullopt, {Image28}, NoUse, {}, {Button27}},
+      {"not held", "5", Location::Informatics, {}, NoUse, {}, {}},
+      {"blank before the digit", " 4", Location::SchoolExit, {Image28}, NoUse, {Image4}, {Button27}},
+      {"blank after the digit", "4 ", Location::SchoolExit, {Image28}, NoUse, {Image4}, {Button27}},
+      {"leading zero", "04", Location::SchoolExit, {Image28}, NoUse, {Image4}, {Button27}},
+      {"empty box", "", Location::SchoolExit, {Image28}, NoUse, {}, {}},
+      {"a letter", "a", Location::SchoolExit, {Image28}, NoUse, {}, {}},
+  };
+  for (const ApplyCase& c : cases) {
+    Game g;
+    g.Play();
+    if (c.at) Travel(g.form, *c.at);
+    for (Id item : c.held) g.form.Show(item);
+    g.sound.Take();
+    g.Apply(c.slot);
+    EXPECT_TRUE(g.Said().starts_with(c.reply)) << c.name << ": " << g.Said();
+    for (Id id : c.shown) EXPECT_TRUE(g.form.Visible(id)) << c.name << ": " << Spec(id).name;
+    for (Id id : c.hidden) EXPECT_FALSE(g.form.Visible(id)) << c.name << ": " << Spec(id).name;
+    EXPECT_EQ(g.form.Text(Edit3), "") << c.name;
+    EXPECT_EQ(g.sound.Take(), std::vector<std::string>{"Play MediaPlayer3"}) << c.name;
+  }
+}
+
+TEST(Apply, TheRagSetsTheFlagAndRulesReadNoOtherFlag) {
+  Game g;
+  g.Play();
+  g.form.Button1Click();
+  g.form.Show(Image19);
+  g.Apply("5");
+  EXPECT_EQ(g.form.flags.GlassesWiped, 1);
+  // The key sends off a cleaner who is already gone, with the same line.
+  g.form.Button4Click();
+  g.form.Show(Image18);
+  g.Apply("4");
+  g.form.Button20Click();
+  g.Apply("4");
+  EXPECT_TRUE(g.Said().starts_with("Похоже, увидев ключ"));
+  EXPECT_TRUE(g.form.Visible(Button20));
+  EXPECT_TRUE(g.form.Visible(Image19));
+}
+
+TEST(Combine, ThePhoneCallTurnsTheTeacherAndAllowsThePaper) {
+  Game g;
+  g.Play();
+  g.form.Button1Click();
+  g.form.Show(Image14);
+  g.Combine("2", "3");
+  EXPECT_EQ(g.Said(), "Вы позвонили на школьный телефон. Мирель Дюсо взяла трубку и отвернулась...");
+  EXPECT_EQ(g.form.flags.TeacherOnPhone, 1);
+  EXPECT_EQ(g.form.flags.PaperAllowed, 1);
+  EXPECT_FALSE(g.form.Visible(Image2));
+  EXPECT_TRUE(g.form.Visible(Image16));
+  EXPECT_EQ(g.form.Text(Edit1), "");
+  EXPECT_EQ(g.form.Text(Edit2), "");
+
+  // Now the paper can be taken; she stays turned away until the next visit.
+  g.form.Image11Click();
+  EXPECT_TRUE(g.form.Visible(Image12));
+  EXPECT_FALSE(g.form.Visible(Image11));
+  EXPECT_EQ(g.form.flags.TeacherOnPhone, 0);
+  EXPECT_TRUE(g.form.Visible(Image16));
+  g.form.Button1Click();
+  EXPECT_TRUE(g.form.Visible(Image2));
+}
+
+TEST(Combine, RefusalsAndTheCigarette) {
+  struct Case {
+    const char* name;
+    std::string_view first, second;
+    std::set<Id> held;
+    bool inClassroom;
+    std::string_view reply;
+  };
+  const Case cases[] = {
+      {"numbers swapped", "3", "2", {Image14}, true, NoUse},
+      {"call from elsewhere", "2", "3", {Image14}, false, NoUse},
+      {"no scrap", "2", "3", {}, true, NoUse},
+      {"cigarette anywhere", "6", "7", {Image20, Image22}, false, "Вы раскурили сигарету из пачки парламент найденной зажигалкой!"},
+      {"no lighter", "6", "7", {Image20}, false, NoUse},
+      {"blank after", "6", "7 ", {Image20, Image22}, false, NoUse},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.Play();
+    c.inClassroom ? g.form.Button1Click() : g.form.Button5Click();
+    for (Id item : c.held) g.form.Show(item);
+    g.Combine(c.first, c.second);
+    EXPECT_EQ(g.Said(), c.reply) << c.name;
+    EXPECT_EQ(g.form.Visible(Image23), c.reply != NoUse) << c.name;
+    EXPECT_EQ(g.form.flags.PaperAllowed, 0) << c.name;
+  }
+}
+
+TEST(PickUps, ThePaperIsRefusedUntilTheCallAndTheOthersJustMove) {
+  Game g;
+  g.Play();
+  g.form.Button1Click();
+  for (int i = 0; i < 2; ++i) {
+    g.form.Image11Click();
+    EXPECT_TRUE(g.Said().starts_with("Мирель Дюсо: Не трожь птичку, положь собачку!"));
+    EXPECT_TRUE(g.form.Visible(Image11));
+    EXPECT_FALSE(g.form.Visible(Image12));
+  }
+  const std::pair<void (TForm1::*)(), std::pair<Id, Id>> moves[] = {
+      {&TForm1::Image13Click, {Image13, Image14}},
+      {&TForm1::Image17Click, {Image17, Image18}},
+      {&TForm1::Image21Click, {Image21, Image22}},
+      {&TForm1::Image26Click, {Image26, Image27}},
+  };
+  for (auto [click, pictures] : moves) {
+    g.form.Show(pictures.first);
+    (g.form.*click)();
+    EXPECT_FALSE(g.form.Visible(pictures.first)) << Spec(pictures.first).name;
+    EXPECT_TRUE(g.form.Visible(pictures.second)) << Spec(pictures.second).name;
+  }
+  EXPECT_EQ(g.sound.Take().size(), 7u);  // the trip's own: pick-ups are silent
+}
+
+}  // namespace
+}  // namespace kvartulin
