@@ -1,0 +1,62 @@
+// The access lock: three codes in order, the alarm, and the way in.
+
+#include <gtest/gtest.h>
+
+#include "app/game_content.h"
+#include "support/game.h"
+
+namespace kvartulin {
+namespace {
+
+using enum Id;
+
+TEST(AccessLock, ChecksTheThreeBoxesWholeAndInOrder) {
+  const std::string a{AccessCodes[0]}, b{AccessCodes[1]}, c{AccessCodes[2]};
+  struct Case {
+    const char* name;
+    std::string first, second, third;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"right codes", a, b, c, true},
+      {"first wrong", "000", b, c, false},
+      {"second wrong", a, "000", c, false},
+      {"third wrong", a, b, "000", false},
+      {"right codes in the wrong boxes", b, c, a, false},
+      {"blank before a code", " " + a, b, c, false},
+      {"blank after a code", a, b, c + " ", false},
+      {"empty boxes", "", "", "", false},
+  };
+  for (const Case& k : cases) {
+    Game g;
+    g.form.SetText(Edit5, k.first);
+    g.form.SetText(Edit6, k.second);
+    g.form.SetText(Edit7, k.third);
+    g.form.Button31Click();
+    EXPECT_EQ(g.form.Visible(Button33), k.opens) << k.name;
+    EXPECT_EQ(g.sound.Take(), k.opens ? std::vector<std::string>{} : std::vector<std::string>{"Play MediaPlayer2"})
+        << k.name;
+    EXPECT_EQ(g.form.Text(Edit5), k.first) << k.name << ": the boxes keep what was typed";
+  }
+}
+
+TEST(AccessLock, TheWayInStaysOfferedAndOpensForGood) {
+  Game g;
+  g.form.SetText(Edit5, AccessCodes[0]);
+  g.form.SetText(Edit6, AccessCodes[1]);
+  g.form.SetText(Edit7, AccessCodes[2]);
+  g.form.Button31Click();
+  g.form.SetText(Edit5, "999");
+  g.form.Button31Click();
+  EXPECT_TRUE(g.form.Visible(Button33));
+  g.sound.Take();
+
+  g.form.Panel12MouseMove();
+  EXPECT_EQ(g.sound.Take(), std::vector<std::string>{"Play MediaPlayer1"});
+  g.form.Button33Click();
+  EXPECT_EQ(g.sound.Take(), std::vector<std::string>{"Play MediaPlayer4"});
+  EXPECT_FALSE(g.form.Visible(Panel12));
+}
+
+}  // namespace
+}  // namespace kvartulin
