@@ -9,6 +9,7 @@
 #include "app/qt/colours.h"
 #include "app/qt/fonts.h"
 #include "app/qt/hints.h"
+#include "app/qt/picture_widget.h"
 #include "app/qt/widgets.h"
 
 namespace kvartulin {
@@ -38,6 +39,7 @@ Form1Window::Form1Window(SoundChannels& sound)
 
   BuildMenu();
   BuildControls(client);
+  GivePictures(widgets_, this);
   Mirror();
   move(338, 52);
   adjustSize();

@@ -1,8 +1,12 @@
 #include "app/qt/picture_widget.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QtDebug>
 
 #include "app/qt/hints.h"
+#include "app/qt/pictures.h"
 
 namespace kvartulin {
 
@@ -11,7 +15,30 @@ PictureWidget::PictureWidget(const ControlSpec& spec, ControlEvents& events, Hin
   setMouseTracking(true);
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {}
+void PictureWidget::SetPicture(Picture* picture) {
+  picture_ = picture;
+  if (picture_ && spec_.style.autoSize && !picture_->size().isEmpty()) resize(picture_->size());
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+  if (!picture_) return;
+  if (picture_->NeedsDecode()) {
+    // First sight of a location's background: this paint leaves its panel's "Гружу
+    // локацию..." on screen, and the decode runs once that is shown.
+    if (!decodeScheduled_) {
+      decodeScheduled_ = true;
+      QTimer::singleShot(0, this, [this] {
+        decodeScheduled_ = false;
+        if (const QString error = picture_->Decode(); !error.isEmpty())
+          qWarning("%s: %s", qPrintable(objectName()), qPrintable(error));
+        update();
+      });
+    }
+    return;
+  }
+  QPainter painter(this);
+  picture_->Draw(painter, spec_.style.transparent);
+}
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) pressed_ = true;
@@ -32,6 +59,13 @@ void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void PictureWidget::leaveEvent(QEvent*) {
   if (!spec_.text.empty()) hints_.PointerOff();
+}
+
+void GivePictures(const std::array<QWidget*, kControlCount>& widgets, QObject* owner) {
+  const auto* pictures = new Pictures(owner);
+  for (const ControlSpec& c : kLayout)
+    if (c.kind == Kind::Picture && widgets[Index(c.id)])
+      static_cast<PictureWidget*>(widgets[Index(c.id)])->SetPicture(pictures->Get(c.style.picture));
 }
 
 }  // namespace kvartulin

@@ -1,0 +1,15 @@
+#pragma once
+// Bitmaps as the build stores them: 24-bit uncompressed BMP, rows bottom-up and padded to
+// four bytes. Read strictly, because a reader that fills missing rows with something would
+// hide a broken file.
+
+#include <cstdint>
+#include <span>
+
+#include "media/picture_image.h"
+
+namespace kvartulin {
+
+Outcome<RgbImage> ReadBmp(std::span<const std::uint8_t> bmp);
+
+}  // namespace kvartulin

@@ -1,0 +1,44 @@
+#pragma once
+// Every picture as the build stores it: file, kind, size and, for bitmaps, key colour. The
+// rows come from the table in assets/CMakeLists.txt, which also renders the files.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/layout.h"
+#include "assets/picture_rows.h"
+
+namespace kvartulin {
+
+enum class PictureKind : std::uint8_t { Jpeg, Bitmap };
+
+struct PictureFile {
+  Pic pic;
+  std::string_view stem;
+  PictureKind kind;
+  int width;
+  int height;
+  std::uint32_t key;  // bitmaps: the ground colour as 0xRRGGBB
+
+  std::string name() const { return std::string(stem) + (kind == PictureKind::Jpeg ? ".jpg" : ".bmp"); }
+};
+
+#define KVARTULIN_PICTURE_ROW(pic, stem, kind, width, height, key) \
+  PictureFile{Pic::pic, stem, PictureKind::kind, width, height, key},
+inline constexpr std::array kPictureFiles{KVARTULIN_PICTURE_ROWS(KVARTULIN_PICTURE_ROW)};
+#undef KVARTULIN_PICTURE_ROW
+
+// The table is indexed by Pic, so it must hold every picture once, in the enum's order.
+constexpr bool InPicOrder() {
+  for (std::size_t i = 0; i < kPictureFiles.size(); ++i)
+    if (static_cast<std::size_t>(kPictureFiles[i].pic) != i + 1) return false;
+  return kPictureFiles.size() == kPictureCount;
+}
+static_assert(InPicOrder(), "assets/CMakeLists.txt must list the pictures in the order of Pic");
+
+constexpr const PictureFile& FileOf(Pic pic) { return kPictureFiles[static_cast<std::size_t>(pic) - 1]; }
+
+}  // namespace kvartulin

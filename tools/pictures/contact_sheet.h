@@ -1,0 +1,12 @@
+#pragma once
+// Every stored picture on one sheet for review, each named with its size and its controls.
+
+#include <QString>
+
+namespace kvartulin {
+
+// Reads the pictures from `dir`, each by its kind's decoder, and saves the sheet at `path`.
+// Returns what went wrong, or an empty string.
+QString MakeContactSheet(const QString& dir, const QString& path);
+
+}  // namespace kvartulin
