@@ -1,0 +1,170 @@
+#include "media/sdl_sound_channels.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace kvartulin {
+
+namespace {
+
+// The ambiences are made at this rate, so they need no resampling when they are opened.
+constexpr int kDeviceRate = 22050;
+constexpr int kDeviceChannels = 2;
+// About 46 ms of sound a buffer: a key click follows the key closely enough.
+constexpr int kBufferSamples = 1024;
+
+bool IsMidi(std::string_view path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".mid";
+}
+
+std::string WithFullStop(std::string message) {
+  if (message.empty() || message.back() != '.') message += '.';
+  return message;
+}
+
+}  // namespace
+
+SoundOpenError::SoundOpenError(Cause cause, std::string message)
+    : std::runtime_error(WithFullStop(std::move(message))), cause_(cause) {}
+
+std::string_view SoundOpenError::KindName() const {
+  return cause_ == Cause::Device ? "Ошибка звукового устройства" : "Ошибка звукового файла";
+}
+
+SdlSoundChannels::SdlSoundChannels() {
+  slots_.fill(-1);
+  try {
+    // FluidSynth alone plays MIDI here: the mixer's built-in Timidity would look for patch
+    // sets the game does not install, and might find other ones.
+    SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
+    // Qt owns the process: SDL must not swallow SIGINT and SIGTERM for an event queue that
+    // nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw SoundOpenError(SoundOpenError::Cause::Device, SDL_GetError());
+    audioStarted_ = true;
+    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferSamples) != 0)
+      throw SoundOpenError(SoundOpenError::Cause::Device, Mix_GetError());
+    deviceOpen_ = true;
+    Mix_AllocateChannels(static_cast<int>(kMaxChannels));
+    if (Mix_SetSoundFonts(kSoundFont) == 0) throw SoundOpenError(SoundOpenError::Cause::Device, Mix_GetError());
+    Mix_RegisterEffect(MIX_CHANNEL_POST, CountDevice, nullptr, this);
+    for (const ControlSpec& spec : kLayout)
+      if (spec.kind == Kind::SoundChannel) Open(spec.id, spec.text);
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+SdlSoundChannels::~SdlSoundChannels() { Close(); }
+
+void SdlSoundChannels::Open(Id id, std::string_view path) {
+  // Opened here rather than by the mixer's loaders, whose message for a missing file would
+  // not say which file.
+  SDL_RWops* file = SDL_RWFromFile(std::string(path).c_str(), "rb");
+  if (file == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, SDL_GetError());
+  Channel& channel = channels_[opened_];
+  if (IsMidi(path)) {
+    // Without the file's name the mixer tells the format from the content, so a file that is
+    // no MIDI at all fails here rather than playing silence later.
+    channel.music = Mix_LoadMUS_RW(file, SDL_TRUE);
+    if (channel.music == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, Mix_GetError());
+    music_ = &channel;
+  } else {
+    channel.chunk = Mix_LoadWAV_RW(file, SDL_TRUE);
+    if (channel.chunk == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, Mix_GetError());
+    channel.mixerChannel = static_cast<int>(opened_);
+  }
+  slots_[Index(id)] = static_cast<int>(opened_++);
+}
+
+void SdlSoundChannels::Close() {
+  if (deviceOpen_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+  for (std::size_t i = 0; i < opened_; ++i) {
+    if (channels_[i].chunk != nullptr) Mix_FreeChunk(channels_[i].chunk);
+    if (channels_[i].music != nullptr) Mix_FreeMusic(channels_[i].music);
+  }
+  opened_ = 0;
+  slots_.fill(-1);
+  music_ = nullptr;
+  if (deviceOpen_) Mix_CloseAudio();
+  deviceOpen_ = false;
+  Mix_Quit();
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioStarted_ = false;
+}
+
+SdlSoundChannels::Channel& SdlSoundChannels::At(Id id) {
+  const int slot = slots_[Index(id)];
+  if (slot < 0) throw std::invalid_argument(std::string(Spec(id).name) + " is no sound channel");
+  return channels_[static_cast<std::size_t>(slot)];
+}
+
+const SdlSoundChannels::Channel& SdlSoundChannels::At(Id id) const {
+  return const_cast<SdlSoundChannels*>(this)->At(id);
+}
+
+void SdlSoundChannels::Play(Id id) {
+  Channel& channel = At(id);
+  if (channel.music != nullptr) {
+    if (Mix_PlayingMusic() != 0 && Mix_PausedMusic() != 0) {
+      Mix_ResumeMusic();
+    } else if (Mix_PlayingMusic() == 0) {
+      channel.played = 0;
+      Mix_PlayMusic(channel.music, 0);
+    }
+    return;
+  }
+  const int mixer = channel.mixerChannel;
+  if (Mix_Playing(mixer) != 0 && Mix_Paused(mixer) != 0) {
+    Mix_Resume(mixer);
+  } else if (Mix_Playing(mixer) == 0) {
+    channel.played = 0;
+    // The mixer drops a channel's effects when it finishes, so the count is hooked anew.
+    Mix_RegisterEffect(mixer, CountChannel, nullptr, &channel);
+    Mix_PlayChannel(mixer, channel.chunk, 0);
+  }
+}
+
+void SdlSoundChannels::Stop(Id id) {
+  const Channel& channel = At(id);
+  if (channel.music != nullptr) {
+    // Pausing music that has ended would leave the next start paused.
+    if (Mix_PlayingMusic() != 0) Mix_PauseMusic();
+    return;
+  }
+  Mix_Pause(channel.mixerChannel);
+}
+
+bool SdlSoundChannels::Sounding(Id id) const {
+  const Channel& channel = At(id);
+  if (channel.music != nullptr) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+  return Mix_Playing(channel.mixerChannel) != 0 && Mix_Paused(channel.mixerChannel) == 0;
+}
+
+std::uint64_t SdlSoundChannels::PlayedBytes(Id id) const { return At(id).played.load(); }
+
+void SdlSoundChannels::CountChannel(int, void*, int bytes, void* channel) {
+  static_cast<Channel*>(channel)->played += static_cast<std::uint64_t>(bytes);
+}
+
+void SdlSoundChannels::CountDevice(int, void*, int bytes, void* self) {
+  auto* sound = static_cast<SdlSoundChannels*>(self);
+  sound->mixed_ += static_cast<std::uint64_t>(bytes);
+  // The music has no effect hook of its own; it is counted here, after the mix, while it
+  // sounds. The mixer holds its lock around this call, and that lock may be taken again.
+  if (sound->music_ != nullptr && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0)
+    sound->music_->played += static_cast<std::uint64_t>(bytes);
+}
+
+}  // namespace kvartulin

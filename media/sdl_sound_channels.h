@@ -1,0 +1,84 @@
+#pragma once
+// The eleven sound channels over SDL2_mixer. A wave file gets a mixer channel of its own; the
+// MIDI tune is the mixer's music, played by FluidSynth with a General MIDI soundfont.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "app/layout.h"
+#include "media/sound_channels.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace kvartulin {
+
+inline constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// Why the sound could not be opened at start-up. what() is the media system's own message,
+// ending in a full stop.
+class SoundOpenError : public std::runtime_error {
+ public:
+  enum class Cause : std::uint8_t { Device, File };
+  SoundOpenError(Cause cause, std::string message);
+  Cause cause() const { return cause_; }
+  // The kind of error, in the player's language.
+  std::string_view KindName() const;
+
+ private:
+  Cause cause_;
+};
+
+class SdlSoundChannels final : public SoundChannels {
+ public:
+  // Opens the audio device, then every channel of the layout in the layout's order, each file
+  // relative to the working directory. Throws SoundOpenError for the first that fails, after
+  // closing whatever it had opened.
+  SdlSoundChannels();
+  ~SdlSoundChannels() override;
+  SdlSoundChannels(const SdlSoundChannels&) = delete;
+  SdlSoundChannels& operator=(const SdlSoundChannels&) = delete;
+
+  void Play(Id channel) override;
+  void Stop(Id channel) override;
+
+  // For watching the audio thread from outside; the game needs none of these.
+  // Sounding: started, not stopped, not yet at its end.
+  bool Sounding(Id channel) const;
+  // Bytes of the device's format the channel has sent since it last started from its
+  // beginning (for the music: bytes the device mixed while it sounded).
+  std::uint64_t PlayedBytes(Id channel) const;
+  // Bytes the device has taken since it opened, sounding or not.
+  std::uint64_t MixedBytes() const { return mixed_.load(); }
+
+ private:
+  struct Channel {
+    Mix_Chunk* chunk = nullptr;
+    _Mix_Music* music = nullptr;
+    int mixerChannel = -1;
+    std::atomic<std::uint64_t> played{0};
+  };
+  static constexpr std::size_t kMaxChannels = 11;
+
+  void Open(Id id, std::string_view path);
+  void Close();
+  Channel& At(Id id);
+  const Channel& At(Id id) const;
+  static void CountChannel(int mixerChannel, void* stream, int bytes, void* channel);
+  static void CountDevice(int mixerChannel, void* stream, int bytes, void* self);
+
+  // Where each control's channel is in channels_, or -1 for controls that are no channel.
+  std::array<int, kControlCount> slots_;
+  std::array<Channel, kMaxChannels> channels_;
+  std::size_t opened_ = 0;
+  bool audioStarted_ = false;
+  bool deviceOpen_ = false;
+  Channel* music_ = nullptr;
+  std::atomic<std::uint64_t> mixed_{0};
+};
+
+}  // namespace kvartulin

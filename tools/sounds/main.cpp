@@ -1,0 +1,66 @@
+// Writes every sound the game opens, under the folder given, at the paths the layout names.
+// Usage: kvartulin_sounds OUTPUT_FOLDER
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "app/layout.h"
+#include "tools/sounds/ambiences.h"
+#include "tools/sounds/effects.h"
+#include "tools/sounds/opening_tune.h"
+#include "tools/sounds/wave_file.h"
+
+namespace {
+
+using namespace kvartulin;
+using namespace kvartulin::sounds;
+
+Buffer WaveOf(Id channel) {
+  switch (channel) {
+    case Id::MediaPlayer1: return EnterSound();
+    case Id::MediaPlayer2: return AlarmSound();
+    case Id::MediaPlayer3: return KeyClick();
+    case Id::MediaPlayer5: return ClassroomAmbience();
+    case Id::MediaPlayer6: return EntranceHallAmbience();
+    case Id::MediaPlayer7: return SecretaryAmbience();
+    case Id::MediaPlayer8: return StaircaseAmbience();
+    case Id::MediaPlayer9: return ToiletAmbience();
+    case Id::MediaPlayer10: return CloakroomAmbience();
+    case Id::MediaPlayer11: return AboutJingle();
+    default: throw std::logic_error("no sound is made for " + std::string(Spec(channel).name));
+  }
+}
+
+void Write(const std::filesystem::path& root, const ControlSpec& spec) {
+  const std::filesystem::path path = root / spec.text;
+  std::filesystem::create_directories(path.parent_path());
+  if (spec.id == Id::MediaPlayer4) {
+    const std::string tune = OpeningTune();
+    std::ofstream file(path, std::ios::binary);
+    file.write(tune.data(), static_cast<std::streamsize>(tune.size()));
+    if (!file) throw std::runtime_error("cannot write " + path.string());
+  } else {
+    WriteWave(path, WaveOf(spec.id));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: kvartulin_sounds OUTPUT_FOLDER\n";
+    return 2;
+  }
+  try {
+    for (const ControlSpec& spec : kLayout)
+      if (spec.kind == Kind::SoundChannel) Write(argv[1], spec);
+  } catch (const std::exception& error) {
+    std::cerr << "kvartulin_sounds: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
