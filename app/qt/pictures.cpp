@@ -62,8 +62,9 @@ void Picture::Draw(QPainter& painter, bool transparent) {
     return;
   }
   if (masked_.isNull()) {
+    // In a one-bit mask a set bit hides: MaskInColor sets the bits of the key's pixels.
     masked_ = QPixmap::fromImage(image_);
-    masked_.setMask(QBitmap::fromImage(image_.createMaskFromColor(keyColour(), Qt::MaskOutColor)));
+    masked_.setMask(QBitmap::fromImage(image_.createMaskFromColor(keyColour(), Qt::MaskInColor)));
     ++masks_;
   }
   painter.drawPixmap(0, 0, masked_);
