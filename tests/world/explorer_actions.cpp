@@ -1,0 +1,173 @@
+#include "explorer_actions.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/game_content.h"
+#include "explorer_state.h"
+
+namespace kvartulin::explorer {
+namespace {
+
+// The eight inventory slots and one text no slot answers to.
+constexpr std::array<std::string_view, 9> kSlotTexts{"1", "2", "3", "4", "5", "6", "7", "8", "x"};
+
+constexpr bool Windowed(Kind kind) {
+  return kind == Kind::Panel || kind == Kind::GroupBox || kind == Kind::Button || kind == Kind::Edit ||
+         kind == Kind::Memo || kind == Kind::RadioGroup;
+}
+
+constexpr bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top &&
+         inner.left + inner.width <= outer.left + outer.width && inner.top + inner.height <= outer.top + outer.height;
+}
+
+constexpr bool InLocation(Id id) {
+  for (Id c = id; c != Id::Form1; c = Spec(c).container)
+    if (IsLocationPanel(c)) return true;
+  return false;
+}
+
+// A button in one of the locations' action boxes.
+constexpr bool IsActionButton(Id id) {
+  const ControlSpec& c = Spec(id);
+  return c.kind == Kind::Button && Spec(c.container).kind == Kind::GroupBox && IsLocationPanel(Spec(c.container).container);
+}
+
+// For each control, the siblings that hide all of it whenever one of them is visible.
+using CovererTable = std::array<std::vector<Id>, kControlCount>;
+
+const CovererTable& Coverers() {
+  static const CovererTable table = [] {
+    CovererTable t;
+    for (const ControlSpec& me : kLayout) {
+      if (me.id == Id::Form1) continue;
+      for (const ControlSpec& other : kLayout) {
+        if (other.id == me.id || other.id == Id::Form1 || other.container != me.container) continue;
+        const bool above = IsGraphic(me.kind) || Index(other.id) > Index(me.id);
+        if (Windowed(other.kind) && above && Contains(other.rect, me.rect)) t[Index(me.id)].push_back(other.id);
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+std::vector<Action> MakeActions() {
+  std::vector<Action> actions;
+  for (const LocationSpec& l : kLocations) actions.push_back({Verb::Travel, l.button, {}, {}});
+  for (const ControlSpec& c : kLayout)
+    if (c.kind == Kind::Picture && InLocation(c.id) && TForm1::Handles(c.id, Event::Click))
+      actions.push_back({Verb::PickUp, c.id, {}, {}});
+  for (const ControlSpec& c : kLayout)
+    if (IsActionButton(c.id)) actions.push_back({Verb::Press, c.id, {}, {}});
+  for (std::string_view first : kSlotTexts)
+    for (std::string_view second : kSlotTexts) actions.push_back({Verb::Combine, Id::Button7, first, second});
+  for (std::string_view slot : kSlotTexts) actions.push_back({Verb::Apply, Id::Button8, slot, {}});
+  actions.push_back({Verb::Password, Id::Button24, ComputerPassword, {}});
+  actions.push_back({Verb::Password, Id::Button24, kWrongPassword, {}});
+  actions.push_back({Verb::MenuPlay, Id::N2, {}, {}});
+  return actions;
+}
+
+}  // namespace
+
+const std::vector<Action>& AllActions() {
+  static const std::vector<Action> actions = MakeActions();
+  return actions;
+}
+
+ActionIndex IndexOf(const Action& action) {
+  const std::vector<Action>& all = AllActions();
+  const auto it = std::find(all.begin(), all.end(), action);
+  if (it == all.end()) {
+    std::cerr << "no such action: " << Spec(action.control).name << ' ' << action.first << '\n';
+    std::abort();
+  }
+  return static_cast<ActionIndex>(it - all.begin());
+}
+
+bool OnScreen(const TForm1& form, Id id) {
+  const CovererTable& coverers = Coverers();
+  for (Id c = id; c != Id::Form1; c = Spec(c).container) {
+    if (!form.Visible(c)) return false;
+    for (Id over : coverers[Index(c)])
+      if (form.Visible(over)) return false;
+  }
+  return true;
+}
+
+bool IsLegal(const TForm1& form, ActionIndex index) {
+  const Action& action = AllActions()[index];
+  // The menu bar lies outside every panel; typed actions need their button (and its box).
+  return action.verb == Verb::MenuPlay || OnScreen(form, action.control);
+}
+
+void LegalActions(const TForm1& form, std::vector<ActionIndex>& out) {
+  out.clear();
+  const std::vector<Action>& all = AllActions();
+  const bool canCombine = OnScreen(form, Id::Button7);
+  const bool canApply = OnScreen(form, Id::Button8);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Verb verb = all[i].verb;
+    const bool legal = verb == Verb::Combine ? canCombine
+                       : verb == Verb::Apply ? canApply
+                                             : IsLegal(form, static_cast<ActionIndex>(i));
+    if (legal) out.push_back(static_cast<ActionIndex>(i));
+  }
+}
+
+void Perform(TForm1& form, ActionIndex index) {
+  const Action& action = AllActions()[index];
+  switch (action.verb) {
+    case Verb::Travel:
+    case Verb::PickUp:
+    case Verb::Press:
+      form.Dispatch(action.control, Event::Click);
+      break;
+    case Verb::Combine:
+      form.SetText(Id::Edit1, action.first);
+      form.SetText(Id::Edit2, action.second);
+      form.Dispatch(Id::Button7, Event::Click);
+      break;
+    case Verb::Apply:
+      form.SetText(Id::Edit3, action.first);
+      form.Dispatch(Id::Button8, Event::Click);
+      break;
+    case Verb::Password:
+      form.SetText(Id::Edit4, action.first);
+      form.Dispatch(Id::Button24, Event::Click);
+      break;
+    case Verb::MenuPlay:
+      form.Dispatch(Id::N2, Event::Click);
+      form.Dispatch(Id::Image31, Event::Click);
+      break;
+  }
+}
+
+std::string Describe(ActionIndex index) {
+  const Action& action = AllActions()[index];
+  const std::string name(Spec(action.control).name);
+  switch (action.verb) {
+    case Verb::Combine:
+      return "Edit1=" + std::string(action.first) + " Edit2=" + std::string(action.second) + ' ' + name;
+    case Verb::Apply:
+      return "Edit3=" + std::string(action.first) + ' ' + name;
+    case Verb::Password:
+      return "Edit4=" + std::string(action.first) + ' ' + name;
+    case Verb::MenuPlay:
+      return name + " Image31";
+    default:
+      return name;
+  }
+}
+
+std::string Describe(const std::vector<ActionIndex>& actions) {
+  std::string text;
+  for (ActionIndex a : actions) text += (text.empty() ? "" : ", ") + Describe(a);
+  return text.empty() ? "(no action)" : text;
+}
+
+}  // namespace kvartulin::explorer
