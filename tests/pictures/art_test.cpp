@@ -1,0 +1,107 @@
+// Every rendered picture as the build leaves it: its kind, its exact size, and for bitmaps
+// the key-colour ground in the corners, where the game takes the key from.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "app/game_content.h"
+#include "media/picture_bmp.h"
+#include "media/picture_jpeg.h"
+#include "media/picture_table.h"
+
+namespace kvartulin {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const std::string kRendered = KVARTULIN_RENDERED_PICTURES;
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << "cannot read " << path;
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+Bytes Read(const std::string& path) {
+  const std::string text = ReadText(path);
+  return Bytes(text.begin(), text.end());
+}
+
+unsigned U16(const Bytes& b, std::size_t at) { return unsigned(b[at]) | unsigned(b[at + 1]) << 8; }
+unsigned U32(const Bytes& b, std::size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
+unsigned BigU16(const Bytes& b, std::size_t at) { return unsigned(b[at]) << 8 | unsigned(b[at + 1]); }
+
+void CheckBitmap(const Bytes& bmp, const PictureFile& file) {
+  ASSERT_GE(bmp.size(), 54u);
+  EXPECT_EQ(bmp[0], 'B');
+  EXPECT_EQ(bmp[1], 'M');
+  EXPECT_EQ(U32(bmp, 10), 54u) << "pixels start";
+  EXPECT_EQ(U32(bmp, 14), 40u) << "info header size";
+  EXPECT_EQ(U32(bmp, 18), unsigned(file.width));
+  EXPECT_EQ(U32(bmp, 22), unsigned(file.height)) << "positive: rows bottom-up";
+  EXPECT_EQ(U16(bmp, 28), 24u) << "bits a pixel";
+  EXPECT_EQ(U32(bmp, 30), 0u) << "compression";
+  const std::size_t stride = (std::size_t(file.width) * 3 + 3) / 4 * 4;
+  EXPECT_EQ(bmp.size(), 54 + stride * std::size_t(file.height));
+
+  const Outcome<RgbImage> image = ReadBmp(bmp);
+  ASSERT_TRUE(image) << image.error;
+  auto at = [&](int x, int y) {
+    const std::uint8_t* p = &image.value.rgb[(std::size_t(y) * std::size_t(file.width) + std::size_t(x)) * 3];
+    return std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+  };
+  const int right = file.width - 1, bottom = file.height - 1;
+  for (auto [x, y] : {std::pair{0, bottom}, {0, 0}, {right, 0}, {right, bottom}})
+    EXPECT_EQ(at(x, y), file.key) << "corner " << x << "," << y;
+  int figure = 0;
+  for (int y = 0; y < file.height; ++y)
+    for (int x = 0; x < file.width; ++x) figure += at(x, y) != file.key;
+  EXPECT_GT(figure, 0) << "nothing but ground";
+}
+
+void CheckJpeg(const Bytes& jpeg, const PictureFile& file) {
+  ASSERT_GE(jpeg.size(), 20u);
+  EXPECT_EQ(BigU16(jpeg, 0), 0xFFD8u) << "start of image";
+  EXPECT_EQ(BigU16(jpeg, 2), 0xFFE0u) << "JFIF segment first";
+  EXPECT_EQ(std::string(jpeg.begin() + 6, jpeg.begin() + 11), std::string("JFIF\0", 5));
+
+  // The frame header tells the process: only SOF0 is baseline.
+  std::size_t at = 2;
+  while (at + 4 <= jpeg.size() && !(jpeg[at + 1] >= 0xC0 && jpeg[at + 1] <= 0xCF && jpeg[at + 1] != 0xC4 &&
+                                     jpeg[at + 1] != 0xC8 && jpeg[at + 1] != 0xCC))
+    at += 2 + BigU16(jpeg, at + 2);
+  ASSERT_LT(at + 10, jpeg.size()) << "no frame header";
+  EXPECT_EQ(jpeg[at + 1], 0xC0) << "baseline";
+  EXPECT_EQ(jpeg[at + 4], 8) << "bits a sample";
+  EXPECT_EQ(BigU16(jpeg, at + 5), unsigned(file.height));
+  EXPECT_EQ(BigU16(jpeg, at + 7), unsigned(file.width));
+  EXPECT_EQ(jpeg[at + 9], 3) << "components";
+
+  const Outcome<JpegHeader> header = ReadJpegHeader(jpeg);
+  ASSERT_TRUE(header) << header.error;
+  EXPECT_FALSE(header.value.progressive);
+  EXPECT_FALSE(header.value.greyscale);
+}
+
+TEST(RenderedArt, EveryPictureHasItsKindSizeAndGround) {
+  for (const PictureFile& file : kPictureFiles) {
+    SCOPED_TRACE(file.name());
+    const Bytes bytes = Read(kRendered + "/" + file.name());
+    if (file.kind == PictureKind::Jpeg)
+      CheckJpeg(bytes, file);
+    else
+      CheckBitmap(bytes, file);
+  }
+}
+
+TEST(RenderedArt, PasswordNoteShowsThePasswordSetting) {
+  const std::string svg = ReadText(kRendered + "/password_note.svg");
+  EXPECT_NE(svg.find(ComputerPassword.substr(0, 5)), std::string::npos);
+  EXPECT_NE(svg.find(ComputerPassword.substr(5, 5)), std::string::npos);
+  EXPECT_EQ(svg.find("@PASSWORD"), std::string::npos) << "a placeholder left unfilled";
+}
+
+}  // namespace
+}  // namespace kvartulin

@@ -1,0 +1,293 @@
+// Pictures as the player sees them, read back pixel by pixel from rendered widgets: the key
+// colour left out exactly and nothing else, JPEGs opaque, every picture at its own size from
+// its control's corner and cut by the control, later pictures over earlier ones.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QTest>
+#include <set>
+
+#include "app/qt/fonts.h"
+#include "app/qt/form1_window.h"
+#include "app/qt/hints.h"
+#include "app/qt/picture_widget.h"
+#include "app/qt/pictures.h"
+#include "media/picture_jpeg.h"
+#include "support/recording_sound.h"
+
+namespace kvartulin {
+namespace {
+
+using enum Id;
+
+constexpr QRgb kItemKey = qRgb(255, 0, 252);
+constexpr QRgb kPeopleKey = qRgb(255, 0, 255);
+constexpr QRgb kBehind = qRgb(0, 128, 64);
+constexpr QRgb kFigure = qRgb(30, 60, 90);
+constexpr QPoint kProbe(25, 25);
+
+QImage Shot(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QString Name(QRgb colour) { return QColor(colour).name(); }
+
+// Pixels of `actual` unlike `expected`, with the first of them named.
+std::string Differences(const QImage& actual, const QImage& expected) {
+  if (actual.size() != expected.size()) return "sizes differ";
+  int count = 0;
+  std::string first;
+  for (int y = 0; y < actual.height(); ++y)
+    for (int x = 0; x < actual.width(); ++x)
+      if (actual.pixel(x, y) != expected.pixel(x, y) && count++ == 0)
+        first = QString("first at %1,%2: %3 instead of %4")
+                    .arg(x).arg(y).arg(Name(actual.pixel(x, y)), Name(expected.pixel(x, y))).toStdString();
+  return count == 0 ? "" : std::to_string(count) + " pixels differ, " + first;
+}
+
+class QtApp : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "picture_drawing_test";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: at exit Qt's font cache, first used by a grab, is gone before it.
+    static auto* app = new QApplication(argc, argv);
+    Q_UNUSED(app);
+    QApplication::setStyle("Windows");
+    LoadFonts();
+  }
+};
+
+// One picture control of the layout, alone on a plain green ground, showing a fixture.
+class OneControl : public QtApp {
+ protected:
+  struct NoEvents : ControlEvents {
+    void OnEvent(Id, Event) override {}
+    void OnTextEdited(Id, std::string_view) override {}
+  };
+
+  void Place(Id id, std::unique_ptr<Picture> picture) {
+    picture_ = std::move(picture);
+    const ControlSpec& spec = Spec(id);
+    auto* control = new PictureWidget(spec, events_, hints_, &host_);
+    control->setGeometry(0, 0, spec.rect.width, spec.rect.height);
+    control->SetPicture(picture_.get());
+    host_.resize(spec.rect.width + 10, spec.rect.height + 10);
+  }
+
+  static std::unique_ptr<Picture> Load(PictureKind kind, const QByteArray& bytes) {
+    Outcome<std::unique_ptr<Picture>> loaded = Picture::Load(kind, bytes);
+    EXPECT_TRUE(loaded) << loaded.error;
+    return std::move(loaded.value);
+  }
+
+  // As the picture tool stores a bitmap: ground all round, a square figure in the middle
+  // and, at its centre, one pixel of `probe` colour.
+  static std::unique_ptr<Picture> Bitmap(QRgb ground, QRgb probe) {
+    QImage image(57, 57, QImage::Format_RGB32);
+    image.fill(ground);
+    for (int y = 10; y < 40; ++y)
+      for (int x = 10; x < 40; ++x) image.setPixel(x, y, kFigure);
+    image.setPixel(kProbe, probe);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "BMP"));
+    return Load(PictureKind::Bitmap, bytes);
+  }
+
+  static std::unique_ptr<Picture> FlatJpeg(QSize size, QRgb colour) {
+    RgbImage image{size.width(), size.height(), {}};
+    for (int i = 0; i < size.width() * size.height(); ++i)
+      image.rgb.insert(image.rgb.end(), {std::uint8_t(qRed(colour)), std::uint8_t(qGreen(colour)), std::uint8_t(qBlue(colour))});
+    const Outcome<std::vector<std::uint8_t>> jpeg = EncodeJpeg(image, 90);
+    EXPECT_TRUE(jpeg) << jpeg.error;
+    return Load(PictureKind::Jpeg, QByteArray(reinterpret_cast<const char*>(jpeg.value.data()), qsizetype(jpeg.value.size())));
+  }
+
+  OneControl() {
+    host_.setAutoFillBackground(true);
+    QPalette palette = host_.palette();
+    palette.setColor(QPalette::Window, QColor(kBehind));
+    host_.setPalette(palette);
+  }
+
+  QWidget host_;
+  NoEvents events_;
+  Hints hints_{&host_};
+  std::unique_ptr<Picture> picture_;
+};
+
+TEST_F(OneControl, OnlyPixelsOfExactlyTheKeyAreLeftOut) {
+  struct Case {
+    const char* what;
+    Id control;
+    QRgb ground;
+    QRgb probe;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"the people's key in an item", Image11, kItemKey, kPeopleKey, true},
+      {"the items' key in a person", Image2, kPeopleKey, kItemKey, true},
+      {"one unit off an item's key, in blue", Image11, kItemKey, qRgb(255, 0, 251), true},
+      {"one unit off an item's key, in red", Image11, kItemKey, qRgb(254, 0, 252), true},
+      {"one unit off a person's key, in green", Image2, kPeopleKey, qRgb(255, 1, 255), true},
+      {"an item's key inside its figure", Image11, kItemKey, kItemKey, false},
+      {"a person's key inside the figure", Image2, kPeopleKey, kPeopleKey, false},
+      {"whatever the ground, the bottom-left pixel is the key", Image11, qRgb(10, 20, 30), qRgb(10, 20, 30), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Place(c.control, Bitmap(c.ground, c.probe));
+    const QImage shot = Shot(&host_);
+    EXPECT_EQ(Name(shot.pixel(kProbe)), Name(c.drawn ? c.probe : kBehind));
+    EXPECT_EQ(Name(shot.pixel(kProbe + QPoint(1, 0))), Name(kFigure));
+    for (QPoint ground : {QPoint(0, 0), QPoint(56, 0), QPoint(0, 56), QPoint(56, 56), QPoint(5, 30)})
+      EXPECT_EQ(Name(shot.pixel(ground)), Name(kBehind)) << ground.x() << "," << ground.y();
+  }
+}
+
+TEST_F(OneControl, AJpegIsOpaqueEvenWhereItsControlIsTransparent) {
+  ASSERT_TRUE(Spec(Image39).style.transparent);
+  // Every pixel has the bottom-left pixel's colour: a key would leave out all of them.
+  Place(Image39, FlatJpeg({110, 150}, kPeopleKey));
+  ASSERT_TRUE(picture_->Decode().isEmpty());
+  const QImage shot = Shot(&host_);
+  for (int y = 0; y < 153; ++y)
+    for (int x = 0; x < 113; ++x) {
+      const QRgb expected = x < 110 && y < 150 ? picture_->image().pixel(x, y) : kBehind;
+      ASSERT_EQ(Name(shot.pixel(x, y)), Name(expected)) << x << "," << y;
+    }
+}
+
+TEST_F(OneControl, AJpegFirstPaintsNothingThenDecodesOnceAndDrawsFromThenOn) {
+  Place(Image39, FlatJpeg({110, 150}, kFigure));
+  EXPECT_EQ(Name(Shot(&host_).pixel(50, 50)), Name(kBehind));
+  EXPECT_TRUE(picture_->NeedsDecode());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(picture_->decodes(), 1);
+  for (int paint = 0; paint < 3; ++paint) EXPECT_EQ(Name(Shot(&host_).pixel(50, 50)), Name(picture_->image().pixel(50, 50)));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(picture_->decodes(), 1);
+}
+
+TEST_F(OneControl, ABrokenJpegFailsAtItsFirstDrawAndStaysEmpty) {
+  // Noise, so that most of the file is pixels and half of it still holds the whole header.
+  RgbImage image{110, 150, {}};
+  for (int i = 0; i < 110 * 150 * 3; ++i) image.rgb.push_back(std::uint8_t(i * 7919 % 251));
+  const std::vector<std::uint8_t> jpeg = EncodeJpeg(image, 90).value;
+  Place(Image39, Load(PictureKind::Jpeg, QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size() / 2))));
+  EXPECT_FALSE(picture_->Decode().isEmpty());
+  EXPECT_FALSE(picture_->NeedsDecode());
+  EXPECT_EQ(Name(Shot(&host_).pixel(10, 10)), Name(kBehind));
+}
+
+// The real window with the real pictures.
+class WindowPictures : public QtApp {
+ protected:
+  WindowPictures() {
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  Picture* PictureOf(Id id) const { return static_cast<PictureWidget*>(window.widget(id))->picture(); }
+
+  // Shows `container` bare: none of its children.
+  QImage Bare(Id container) {
+    QWidget* widget = window.widget(container);
+    widget->show();
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
+    return Shot(widget);
+  }
+
+  // The container as it must look: `bare`, then each shown control's picture laid on in
+  // layout order from the control's top-left at the picture's own size, cut by the control
+  // and the container, a transparent bitmap leaving out its key colour.
+  QImage Composed(QImage bare, const std::vector<Id>& shown) const {
+    for (Id id : shown) {
+      const ControlSpec& spec = Spec(id);
+      const Picture& picture = *PictureOf(id);
+      const QRect control(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height);
+      const bool keyed = picture.kind() == PictureKind::Bitmap && spec.style.transparent;
+      for (int y = 0; y < picture.image().height(); ++y)
+        for (int x = 0; x < picture.image().width(); ++x) {
+          const QPoint at = control.topLeft() + QPoint(x, y);
+          const QRgb pixel = picture.image().pixel(x, y);
+          if (control.contains(at) && bare.rect().contains(at) && !(keyed && pixel == picture.keyColour()))
+            bare.setPixel(at, pixel);
+        }
+    }
+    return bare;
+  }
+
+  RecordingSound sound;
+  Form1Window window{sound};
+};
+
+TEST_F(WindowPictures, PicturesSitAtTheirControlsCornerCutByTheControlAndShowWhatLiesBeneath) {
+  struct Scene {
+    const char* what;
+    Id container;
+    std::vector<Id> shown;
+  };
+  const Scene scenes[] = {
+      {"Image1, 541x414 in 545x409: bottom rows cut, a strip at the right left bare", Panel1, {Image1}},
+      {"Image16, 110x228 in 105x241, over the classroom: right columns cut, rows below bare", Panel1, {Image1, Image16}},
+      {"Image26, 57x57 in 57x49: bottom rows cut", Panel1, {Image1, Image26}},
+      {"Image21, 57x57 in 49x65: right columns cut, rows below bare", Panel2, {Image3, Image21}},
+      {"Image29, 651x676 at 8,-24 in 641x681: right columns cut, top above the panel", Panel9, {Image29}},
+      {"Image39: a JPEG with Transparent on", Panel13, {Image39}},
+      {"slot 3: the key shows through the diskette's ground", GroupBox3, {Image18, Image24}},
+      {"slot 7: the cigarette shows through the note's ground", GroupBox3, {Image23, Image25}},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    const QImage bare = Bare(scene.container);
+    for (Id id : scene.shown) {
+      window.widget(id)->show();
+      ASSERT_TRUE(PictureOf(id));
+      ASSERT_TRUE(PictureOf(id)->Decode().isEmpty());
+    }
+    EXPECT_EQ(Differences(Shot(window.widget(scene.container)), Composed(bare, scene.shown)), "");
+  }
+}
+
+TEST_F(WindowPictures, FirstVisitShowsThePanelsCaptionUntilTheBackgroundIsDecoded) {
+  const QImage bare = Bare(Panel1);
+  window.widget(Image1)->show();
+  EXPECT_EQ(Differences(Shot(window.widget(Panel1)), bare), "");
+  EXPECT_TRUE(PictureOf(Image1)->NeedsDecode());
+
+  QCoreApplication::processEvents();
+  EXPECT_EQ(PictureOf(Image1)->decodes(), 1);
+  EXPECT_EQ(Differences(Shot(window.widget(Panel1)), Composed(bare, {Image1})), "");
+}
+
+TEST_F(WindowPictures, EachPictureIsLoadedDecodedAndMaskedOncePerRun) {
+  std::set<Picture*> pictures;
+  for (const ControlSpec& c : kLayout)
+    if (c.kind == Kind::Picture && c.style.picture != Pic::None) {
+      ASSERT_TRUE(PictureOf(c.id)) << c.name;
+      pictures.insert(PictureOf(c.id));
+      window.widget(c.id)->show();
+    }
+  EXPECT_EQ(pictures.size(), kPictureCount) << "a picture shown by two controls is loaded once";
+
+  for (int visit = 0; visit < 2; ++visit)
+    for (Id place : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel9, Panel13, GroupBox3}) {
+      QWidget* widget = window.widget(place);
+      widget->show();
+      Shot(widget);
+      QCoreApplication::processEvents();
+      Shot(widget);
+      widget->hide();
+    }
+  for (const Picture* picture : pictures) {
+    EXPECT_EQ(picture->decodes(), 1);
+    EXPECT_EQ(picture->masks(), picture->kind() == PictureKind::Bitmap ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace kvartulin
