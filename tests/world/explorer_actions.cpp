@@ -20,8 +20,8 @@ constexpr bool Windowed(Kind kind) {
 }
 
 constexpr bool Contains(const Rect& outer, const Rect& inner) {
-  return outer.left <= inner.left && outer.top <= inner.top &&
-         inner.left + inner.width <= outer.left + outer.width && inner.top + inner.height <= outer.top + outer.height;
+  return outer.left <= inner.left && outer.top <= inner.top && inner.left + inner.width <= outer.left + outer.width &&
+         inner.top + inner.height <= outer.top + outer.height;
 }
 
 constexpr bool InLocation(Id id) {
@@ -33,7 +33,8 @@ constexpr bool InLocation(Id id) {
 // A button in one of the locations' action boxes.
 constexpr bool IsActionButton(Id id) {
   const ControlSpec& c = Spec(id);
-  return c.kind == Kind::Button && Spec(c.container).kind == Kind::GroupBox && IsLocationPanel(Spec(c.container).container);
+  return c.kind == Kind::Button && Spec(c.container).kind == Kind::GroupBox &&
+         IsLocationPanel(Spec(c.container).container);
 }
 
 // For each control, the siblings that hide all of it whenever one of them is visible.

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,18 +31,21 @@ struct Node {
 };
 
 struct Search {
-  std::vector<Node> nodes;                    // in breadth-first order; nodes[0] is the start
-  StateTable seen;                            // each node's key, to its index in `nodes`
-  std::vector<std::size_t> statesAtDepth;     // new states first reached at each depth
+  std::vector<Node> nodes;                 // in breadth-first order; nodes[0] is the start
+  StateTable seen;                         // each node's key, to its index in `nodes`
+  std::vector<std::size_t> statesAtDepth;  // new states first reached at each depth
   int firstWinDepth = -1;
   std::uint64_t actionsRun = 0;
-  std::vector<std::string> panelRuleBreaks;   // each with the actions that lead to it
+  std::vector<std::string> panelRuleBreaks;  // each with the actions that lead to it
+  std::set<std::string> faults;              // of the keys, as Game::Faults
 
   // The actions from the start to nodes[index].
   std::vector<ActionIndex> PathTo(std::uint32_t index) const;
 };
 
-// Explores every state reachable in at most `maxDepth` actions (won states are not left).
-Search BreadthFirst(Game& game, int maxDepth);
+// Explores every state reachable in at most `maxDepth` actions (won states are not left),
+// each level split among `threads` windows of their own; the states found, and their order,
+// do not depend on how many.
+Search BreadthFirst(int maxDepth, unsigned threads);
 
 }  // namespace kvartulin::explorer

@@ -44,10 +44,10 @@ ActionIndex NextStep(const TForm1& form) {
 
   // Backwards from the door: the first thing held decides the errand.
   if (form.Visible(Button27)) return there(L::SchoolExit, m.leave);
-  if (form.Visible(Image28)) return there(L::SchoolExit, m.apply4);        // the certificate, for the guard
-  if (form.Visible(Image27)) return there(L::SecretaryRoom, m.apply4);     // the toner, to print it
+  if (form.Visible(Image28)) return there(L::SchoolExit, m.apply4);     // the certificate, for the guard
+  if (form.Visible(Image27)) return there(L::SecretaryRoom, m.apply4);  // the toner, to print it
   if (form.Visible(Image26)) return there(L::Informatics, m.takeToner);
-  if (form.Visible(Image24)) return there(L::SecretaryRoom, m.apply4);     // the diskette with the form
+  if (form.Visible(Image24)) return there(L::SecretaryRoom, m.apply4);  // the diskette with the form
   if (form.Visible(Panel7)) return there(L::Informatics, m.typePassword);
   if (form.Visible(Button23)) return there(L::Informatics, m.openPrompt);
   if (form.Visible(Button18) && flags.GlassesWiped == 1) return there(L::Informatics, m.askForForm);

@@ -6,9 +6,9 @@ namespace kvartulin::explorer {
 namespace {
 
 constexpr std::array kFlags{
-    &ProgressFlags::GuardAway,    &ProgressFlags::GuardWarned,     &ProgressFlags::AskedSecretary,
-    &ProgressFlags::TeasedAttendant, &ProgressFlags::AskedSmoker, &ProgressFlags::AskedCleaner,
-    &ProgressFlags::AskedWayOut,  &ProgressFlags::PaperAllowed,    &ProgressFlags::TeacherOnPhone,
+    &ProgressFlags::GuardAway,       &ProgressFlags::GuardWarned,  &ProgressFlags::AskedSecretary,
+    &ProgressFlags::TeasedAttendant, &ProgressFlags::AskedSmoker,  &ProgressFlags::AskedCleaner,
+    &ProgressFlags::AskedWayOut,     &ProgressFlags::PaperAllowed, &ProgressFlags::TeacherOnPhone,
     &ProgressFlags::GlassesWiped,
 };
 static_assert(sizeof(ProgressFlags) == kFlags.size(), "a progress flag is missing from the key");

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "explorer_search.h"
@@ -23,6 +24,7 @@ constexpr std::size_t kWalkStatesWanted = 100'000;
 constexpr std::size_t kWalkLength = 400;
 constexpr std::uint64_t kWalkSeed = 20031216;
 constexpr int kFailuresShown = 5;
+constexpr int kDrawsBeforeStuck = 10'000;  // with a trip always on offer, never reached
 
 using Clock = std::chrono::steady_clock;
 
@@ -42,7 +44,7 @@ struct World {
 
   World() {
     const Clock::time_point start = Clock::now();
-    search = BreadthFirst(game, kShortestWayOut);
+    search = BreadthFirst(kShortestWayOut, std::thread::hardware_concurrency());
     seconds = SecondsSince(start);
   }
 };
@@ -55,13 +57,13 @@ World& TheWorld() {
 TEST(Explorer, ShortestWayOutTakesTwentySixActions) {
   World& world = TheWorld();
   const Search& search = world.search;
-  std::cout << "breadth-first search: " << search.nodes.size() << " states, " << search.actionsRun
-            << " actions run, " << world.seconds << " s\n";
+  std::cout << "breadth-first search: " << search.nodes.size() << " states, " << search.actionsRun << " actions run, "
+            << world.seconds << " s\n";
   for (std::size_t depth = 0; depth < search.statesAtDepth.size(); ++depth)
     std::cout << "  depth " << depth << ": " << search.statesAtDepth[depth] << " states\n";
 
   EXPECT_EQ(search.firstWinDepth, kShortestWayOut) << "(-1: not out within " << kShortestWayOut << " actions)";
-  EXPECT_TRUE(world.game.Faults().empty()) << Lines(world.game.Faults());
+  EXPECT_TRUE(search.faults.empty()) << Lines(search.faults);
 
   // The way found replays in a fresh window, so the keys restored every state on it exactly.
   const auto won = std::find_if(search.nodes.begin(), search.nodes.end(), [&](const Node& node) {
@@ -114,8 +116,8 @@ TEST(Explorer, NoDeadEndAmongTheSearchedStates) {
     ADD_FAILURE() << "no way out (" << outcome.failure << ") from: " << Describe(search.PathTo(i))
                   << "\n  then tried: " << Describe(outcome.steps);
   }
-  std::cout << "way out from " << search.nodes.size() << " searched states, at most " << longest
-            << " actions each, " << solver.ActionsRun() << " actions run, " << SecondsSince(start) << " s\n";
+  std::cout << "way out from " << search.nodes.size() << " searched states, at most " << longest << " actions each, "
+            << solver.ActionsRun() << " actions run, " << SecondsSince(start) << " s\n";
   EXPECT_EQ(failures, 0);
   EXPECT_TRUE(world.game.Faults().empty()) << Lines(world.game.Faults());
 }
@@ -144,7 +146,8 @@ TEST(Explorer, NoDeadEndAlongRandomWalks) {
       const int panelsBefore = LocationPanelsShown(walker.Form());
       ActionIndex action = 0;
       StateKey next = here;
-      while (next == here) {
+      for (int draws = 0; next == here; ++draws) {
+        ASSERT_LT(draws, kDrawsBeforeStuck) << "nothing changes after: " << Describe(path);
         action = legal[random() % legal.size()];
         Perform(walker.Form(), action);
         ASSERT_TRUE(KeepsPanelRule(panelsBefore, AllActions()[action].verb, walker.Form()))
