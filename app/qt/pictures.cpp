@@ -62,12 +62,17 @@ void Picture::Draw(QPainter& painter, bool transparent) {
     return;
   }
   if (masked_.isNull()) {
-    // In a one-bit mask a set bit hides: MaskInColor sets the bits of the key's pixels.
-    masked_ = QPixmap::fromImage(image_);
-    masked_.setMask(QBitmap::fromImage(image_.createMaskFromColor(keyColour(), Qt::MaskInColor)));
+    masked_ = KeyedOut(image_, keyColour());
     ++masks_;
   }
   painter.drawPixmap(0, 0, masked_);
+}
+
+QPixmap KeyedOut(const QImage& image, QRgb key) {
+  // In a one-bit mask a set bit hides: MaskInColor sets the bits of the key's pixels.
+  QPixmap keyed = QPixmap::fromImage(image);
+  keyed.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
+  return keyed;
 }
 
 Pictures::Pictures(QObject* parent) : QObject(parent) {

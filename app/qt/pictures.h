@@ -63,6 +63,10 @@ class Picture {
   int masks_ = 0;
 };
 
+// `image` with a one-bit mask over every pixel of exactly `key`; drawn, it copies the other
+// pixels as they are and leaves the masked ones untouched.
+QPixmap KeyedOut(const QImage& image, QRgb key);
+
 // All the game's pictures, loaded when the window is built and released with it.
 class Pictures : public QObject {
  public:
