@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <iostream>
 #include <optional>
 
 #include "app/qt/fonts.h"
@@ -16,8 +17,10 @@ int main(int argc, char** argv) {
   try {
     sound.emplace();
   } catch (const kvartulin::SoundOpenError& error) {
-    const std::string kind(error.KindName());
-    QMessageBox::critical(nullptr, "Квартулин", QString::fromStdString(kind + ": " + error.what()));
+    const std::string text = std::string(error.KindName()) + ": " + error.what();
+    // The same words go to the standard error too, where a terminal or a log keeps them.
+    std::cerr << "kvartulin: " << text << '\n';
+    QMessageBox::critical(nullptr, "Квартулин", QString::fromStdString(text));
     return 1;
   }
   // Declared after the sound, the window goes first, and the channels close as it does.

@@ -24,6 +24,13 @@ bool IsMidi(std::string_view path) {
   return extension == ".mid";
 }
 
+// What the mixer said went wrong. With no decoder left to try, it can fail a file it does not
+// recognise without a word; those words are its own for that case.
+std::string MixerMessage() {
+  const std::string message = Mix_GetError();
+  return message.empty() ? "Unrecognized audio format" : message;
+}
+
 std::string WithFullStop(std::string message) {
   if (message.empty() || message.back() != '.') message += '.';
   return message;
@@ -44,6 +51,9 @@ SdlSoundChannels::SdlSoundChannels() {
     // FluidSynth alone plays MIDI here: the mixer's built-in Timidity would look for patch
     // sets the game does not install, and might find other ones.
     SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
+    // No sound here is a tracker module; left on, ModPlug is tried on any file the mixer does
+    // not recognise, and its failure is all the player would read.
+    SDL_SetHint("SDL_MIXER_DISABLE_MODPLUG", "1");
     // Qt owns the process: SDL must not swallow SIGINT and SIGTERM for an event queue that
     // nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -71,15 +81,17 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
   SDL_RWops* file = SDL_RWFromFile(std::string(path).c_str(), "rb");
   if (file == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, SDL_GetError());
   Channel& channel = channels_[opened_];
+  // Whatever the mixer says from here on is about this file alone.
+  SDL_ClearError();
   if (IsMidi(path)) {
     // Without the file's name the mixer tells the format from the content, so a file that is
     // no MIDI at all fails here rather than playing silence later.
     channel.music = Mix_LoadMUS_RW(file, SDL_TRUE);
-    if (channel.music == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, Mix_GetError());
+    if (channel.music == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, MixerMessage());
     music_ = &channel;
   } else {
     channel.chunk = Mix_LoadWAV_RW(file, SDL_TRUE);
-    if (channel.chunk == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, Mix_GetError());
+    if (channel.chunk == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, MixerMessage());
     channel.mixerChannel = static_cast<int>(opened_);
   }
   slots_[Index(id)] = static_cast<int>(opened_++);

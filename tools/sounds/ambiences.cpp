@@ -57,12 +57,12 @@ Buffer ClassroomAmbience() {
   constexpr double kLength = 32;
   Random random(1);
   Buffer room = Muffled(Hum(kLength, 50), 400);
-  for (float& s : room) s *= 0.25F;
+  for (float& s : room) s *= 0.08F;
   // Two computers' fans, each breathing at its own slow pace.
   for (double fan : {430.0, 610.0}) {
     Buffer noise = FilteredNoise(random, kLength, fan, 0.6);
     Scale(noise, Wobble(random, kLength, 0.3, 0.6, 1.0));
-    Mix(room, noise, 0, 0.9F);
+    Mix(room, noise, 0, 0.3F);
   }
   Buffer clicks = Silence(kLength);
   AddTyping(clicks, random, 1.0, kLength - 2, 0.14, 0.5F);
@@ -111,9 +111,9 @@ Buffer SecretaryAmbience() {
     Mix(events, ClockTick(second % 2 == 1), second + 0.3, 0.5F);
   AddTyping(events, random, 2.0, 9.0, 0.22, 0.3F);
   AddTyping(events, random, 23.5, kLength - 1, 0.22, 0.3F);
-  Mix(events, Rustle(random, 0.8), 10.2, 0.35F);
-  Mix(events, Rustle(random, 0.5), 11.4, 0.3F);
-  Mix(events, Rustle(random, 1.0), 21.7, 0.35F);
+  Mix(events, Rustle(random, 0.8), 10.2, 0.12F);
+  Mix(events, Rustle(random, 0.5), 11.4, 0.1F);
+  Mix(events, Rustle(random, 1.0), 21.7, 0.12F);
   for (int line = 0; line < 3; ++line) Mix(events, PrinterLine(random, 1.3), 14.0 + 1.8 * line, 0.12F);
   Mix(office, events, 0, 1.0F);
   Mix(office, Reverb(events, 0.6, 0.35, 0.6), 0, 0.5F);
@@ -172,9 +172,9 @@ Buffer CloakroomAmbience() {
       Mix(events, Clink(random, random.Uniform(900, 1400)), t + k * random.Uniform(0.08, 0.3), 0.25F);
   }
   for (double t = 3.0; t < kLength - 2; t += random.Uniform(2.5, 5))
-    Mix(events, Rustle(random, random.Uniform(0.4, 1.1)), t, 0.4F);
+    Mix(events, Muffled(Rustle(random, random.Uniform(0.4, 1.1)), 2500), t, 0.25F);
   // The bell for the end of a lesson, through two walls, and the corridor filling up after it.
-  Mix(events, Muffled(ElectricBell(random, 3.0), 500), 14.0, 0.8F);
+  Mix(events, Muffled(ElectricBell(random, 3.0), 900), 14.0, 0.8F);
   Mix(events, Muffled(Murmur(random, 8.0), 700), 17.5, 0.5F);
   Mix(cloakroom, events, 0, 1.0F);
   Mix(cloakroom, Reverb(events, 0.7, 0.3, 0.8), 0, 0.3F);

@@ -1,0 +1,106 @@
+// Starting and stopping the real channels, on SDL's dummy audio driver, whose thread runs in
+// real time without making a sound.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "media/sdl_sound_channels.h"
+#include "tests/sound/sound_folder.h"
+
+namespace kvartulin {
+namespace {
+
+// The device takes 1024 stereo 16-bit frames a turn.
+constexpr std::uint64_t kTurn = 4096;
+// Far more than one turn, so that a restart (back to nought) cannot pass for going on.
+constexpr std::uint64_t kWellUnderway = 8 * kTurn;
+
+// A two-second tune of one vibraphone note: short enough to wait for its end.
+constexpr unsigned char kShortTuneBytes[] = {
+    'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,  // one track, 480 ticks a quarter
+    'M', 'T', 'r', 'k', 0, 0, 0, 16,                         //
+    0x00, 0xC0, 11,                                          // vibraphone
+    0x00, 0x90, 69, 100,                                     // A4 on
+    0x8F, 0x00, 0x80, 69, 0,                                 // 1920 ticks (2 s at 120 bpm) later, off
+    0x00, 0xFF, 0x2F, 0x00,                                  // end of track
+};
+const std::string kShortTune(reinterpret_cast<const char*>(kShortTuneBytes), sizeof kShortTuneBytes);
+
+class Playback : public ::testing::TestWithParam<Id> {
+ protected:
+  SoundFolder folder_;
+};
+
+// A long ambience on its own mixer channel, and the tune as the mixer's music: the two ways
+// a channel is played.
+INSTANTIATE_TEST_SUITE_P(WaveAndMidi, Playback, ::testing::Values(Id::MediaPlayer5, Id::MediaPlayer4),
+                         [](const auto& info) { return std::string(Spec(info.param).name); });
+
+TEST_P(Playback, PlayAfterStopGoesOnFromWhereItStopped) {
+  SdlSoundChannels sound;
+  const Id channel = GetParam();
+  sound.Play(channel);
+  ASSERT_TRUE(WaitFor([&] { return sound.PlayedBytes(channel) >= kWellUnderway; }));
+
+  sound.Stop(channel);
+  const std::uint64_t stoppedAt = sound.PlayedBytes(channel);
+  EXPECT_FALSE(sound.Sounding(channel));
+  const std::uint64_t mixed = sound.MixedBytes();
+  ASSERT_TRUE(WaitFor([&] { return sound.MixedBytes() >= mixed + 4 * kTurn; }));
+  EXPECT_EQ(sound.PlayedBytes(channel), stoppedAt) << "a stopped channel moved on";
+
+  sound.Play(channel);
+  EXPECT_TRUE(sound.Sounding(channel));
+  EXPECT_GE(sound.PlayedBytes(channel), stoppedAt) << "Play started the channel over";
+  EXPECT_TRUE(WaitFor([&] { return sound.PlayedBytes(channel) >= stoppedAt + 2 * kTurn; }));
+}
+
+TEST_P(Playback, PlayWhilePlayingLeavesItBe) {
+  SdlSoundChannels sound;
+  const Id channel = GetParam();
+  sound.Play(channel);
+  ASSERT_TRUE(WaitFor([&] { return sound.PlayedBytes(channel) >= kWellUnderway; }));
+  sound.Play(channel);
+  EXPECT_TRUE(sound.Sounding(channel));
+  EXPECT_GE(sound.PlayedBytes(channel), kWellUnderway) << "Play started a playing channel over";
+}
+
+TEST_P(Playback, PlayAtTheEndStartsFromTheBeginning) {
+  folder_.Replace(kOpenOrder.back(), kShortTune);
+  SdlSoundChannels sound;
+  // The ambience is half a minute long; the About jingle ends within three seconds.
+  const Id channel = GetParam() == Id::MediaPlayer5 ? AboutSound : GetParam();
+  sound.Play(channel);
+  ASSERT_TRUE(WaitFor([&] { return !sound.Sounding(channel); }));
+  const std::uint64_t whole = sound.PlayedBytes(channel);
+  ASSERT_GE(whole, kWellUnderway);
+
+  // Stopping a channel that has ended changes nothing: it still starts over.
+  sound.Stop(channel);
+  sound.Play(channel);
+  EXPECT_TRUE(sound.Sounding(channel));
+  EXPECT_LT(sound.PlayedBytes(channel), whole);
+  EXPECT_TRUE(WaitFor([&] { return !sound.Sounding(channel); }));
+  EXPECT_GE(sound.PlayedBytes(channel), whole - kTurn) << "the second time it did not play through";
+}
+
+TEST(PlaybackTogether, AllElevenSoundAtOnce) {
+  SoundFolder folder;
+  SdlSoundChannels sound;
+  for (const ControlSpec& spec : kLayout)
+    if (spec.kind == Kind::SoundChannel) sound.Play(spec.id);
+  for (const ControlSpec& spec : kLayout) {
+    if (spec.kind != Kind::SoundChannel) continue;
+    SCOPED_TRACE(spec.name);
+    EXPECT_TRUE(WaitFor([&] { return sound.PlayedBytes(spec.id) >= kTurn; }));
+  }
+  // The long ones are still going: none was pushed off its mixer channel by another.
+  for (Id ambience : {Id::MediaPlayer5, Id::MediaPlayer6, Id::MediaPlayer7, Id::MediaPlayer8, Id::MediaPlayer9,
+                      Id::MediaPlayer10, MenuMusic})
+    EXPECT_TRUE(sound.Sounding(ambience)) << Spec(ambience).name;
+}
+
+}  // namespace
+}  // namespace kvartulin
