@@ -10,10 +10,12 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 librsvg2-bin
+  # The start-up failure test runs the game on its own X server and answers its error box.
+  xvfb xdotool
 )
 # Tools for looking at and listening to the running game by hand.
 if [ "${1:-}" = "--look" ]; then
-  packages+=(xvfb xdotool x11-utils imagemagick sox)
+  packages+=(imagemagick sox)
 fi
 
 missing=()
