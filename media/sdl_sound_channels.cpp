@@ -11,9 +11,11 @@ namespace kvartulin {
 
 namespace {
 
-// The ambiences are made at this rate, so they need no resampling when they are opened.
+// The waves are made in this very format, so the mixer keeps them as they are in the file:
+// converting to stereo would take a third of the start-up time and three times the memory
+// (the converter keeps its working buffer). The tune is mixed down to mono as it plays.
 constexpr int kDeviceRate = 22050;
-constexpr int kDeviceChannels = 2;
+constexpr int kDeviceChannels = 1;
 // About 46 ms of sound a buffer: a key click follows the key closely enough.
 constexpr int kBufferSamples = 1024;
 

@@ -12,8 +12,8 @@
 namespace kvartulin {
 namespace {
 
-// The device takes 1024 stereo 16-bit frames a turn.
-constexpr std::uint64_t kTurn = 4096;
+// The device takes 1024 mono 16-bit frames a turn.
+constexpr std::uint64_t kTurn = 2048;
 // Far more than one turn, so that a restart (back to nought) cannot pass for going on.
 constexpr std::uint64_t kWellUnderway = 8 * kTurn;
 
