@@ -31,14 +31,12 @@ struct PictureFile {
 inline constexpr std::array kPictureFiles{KVARTULIN_PICTURE_ROWS(KVARTULIN_PICTURE_ROW)};
 #undef KVARTULIN_PICTURE_ROW
 
-// The table is indexed by Pic, so it must hold every picture once, in the enum's order.
+// Every picture once, in the order of Pic, so that a picture's row is found by its number.
 constexpr bool InPicOrder() {
   for (std::size_t i = 0; i < kPictureFiles.size(); ++i)
     if (static_cast<std::size_t>(kPictureFiles[i].pic) != i + 1) return false;
   return kPictureFiles.size() == kPictureCount;
 }
 static_assert(InPicOrder(), "assets/CMakeLists.txt must list the pictures in the order of Pic");
-
-constexpr const PictureFile& FileOf(Pic pic) { return kPictureFiles[static_cast<std::size_t>(pic) - 1]; }
 
 }  // namespace kvartulin
