@@ -69,11 +69,11 @@ class OneControl : public QtApp {
 
   void Place(Id id, std::unique_ptr<Picture> picture) {
     picture_ = std::move(picture);
-    const ControlSpec& spec = Spec(id);
-    auto* control = new PictureWidget(spec, events_, hints_, &host_);
-    control->setGeometry(0, 0, spec.rect.width, spec.rect.height);
+    const ControlSpec& row = Spec(id);
+    auto* control = new PictureWidget(row, events_, hints_, &host_);
+    control->setGeometry(0, 0, row.rect.width, row.rect.height);
     control->SetPicture(picture_.get());
-    host_.resize(spec.rect.width + 10, spec.rect.height + 10);
+    host_.resize(row.rect.width + 10, row.rect.height + 10);
   }
 
   static std::unique_ptr<Picture> Load(PictureKind kind, const QByteArray& bytes) {
@@ -206,10 +206,10 @@ class WindowPictures : public QtApp {
   // and the container, a transparent bitmap leaving out its key colour.
   QImage Composed(QImage bare, const std::vector<Id>& shown) const {
     for (Id id : shown) {
-      const ControlSpec& spec = Spec(id);
+      const ControlSpec& row = Spec(id);
       const Picture& picture = *PictureOf(id);
-      const QRect control(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height);
-      const bool keyed = picture.kind() == PictureKind::Bitmap && spec.style.transparent;
+      const QRect control(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
+      const bool keyed = picture.kind() == PictureKind::Bitmap && row.style.transparent;
       for (int y = 0; y < picture.image().height(); ++y)
         for (int x = 0; x < picture.image().width(); ++x) {
           const QPoint at = control.topLeft() + QPoint(x, y);
