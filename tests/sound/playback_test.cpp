@@ -17,13 +17,14 @@ constexpr std::uint64_t kTurn = 2048;
 // Far more than one turn, so that a restart (back to nought) cannot pass for going on.
 constexpr std::uint64_t kWellUnderway = 8 * kTurn;
 
-// A two-second tune of one vibraphone note: short enough to wait for its end.
+// A tune of one woodblock knock, short enough to wait for its end (FluidSynth lets it ring
+// out for two seconds or so after that).
 constexpr unsigned char kShortTuneBytes[] = {
     'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,  // one track, 480 ticks a quarter
     'M', 'T', 'r', 'k', 0, 0, 0, 16,                         //
-    0x00, 0xC0, 11,                                          // vibraphone
+    0x00, 0xC0, 115,                                         // woodblock
     0x00, 0x90, 69, 100,                                     // A4 on
-    0x8F, 0x00, 0x80, 69, 0,                                 // 1920 ticks (2 s at 120 bpm) later, off
+    0x83, 0x60, 0x80, 69, 0,                                 // 480 ticks (half a second) later, off
     0x00, 0xFF, 0x2F, 0x00,                                  // end of track
 };
 const std::string kShortTune(reinterpret_cast<const char*>(kShortTuneBytes), sizeof kShortTuneBytes);
