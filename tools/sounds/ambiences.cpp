@@ -60,9 +60,9 @@ Buffer ClassroomAmbience() {
   for (float& s : room) s *= 0.08F;
   // Two computers' fans, each breathing at its own slow pace.
   for (double fan : {430.0, 610.0}) {
-    Buffer noise = FilteredNoise(random, kLength, fan, 0.6);
+    Buffer noise = Muffled(FilteredNoise(random, kLength, fan, 0.6), 900);
     Scale(noise, Wobble(random, kLength, 0.3, 0.6, 1.0));
-    Mix(room, noise, 0, 0.3F);
+    Mix(room, noise, 0, 0.25F);
   }
   Buffer clicks = Silence(kLength);
   AddTyping(clicks, random, 1.0, kLength - 2, 0.14, 0.5F);
