@@ -25,6 +25,13 @@ RgbImage Gradient(int width, int height) {
   return image;
 }
 
+// Noise, so that most of the file is pixels.
+RgbImage Noise(int width, int height) {
+  RgbImage image{width, height, {}};
+  for (int i = 0; i < width * height * 3; ++i) image.rgb.push_back(std::uint8_t(i * 7919 % 251));
+  return image;
+}
+
 Bytes Jpeg(const RgbImage& image) {
   const Outcome<Bytes> jpeg = EncodeJpeg(image, 90);
   EXPECT_TRUE(jpeg) << jpeg.error;
@@ -107,13 +114,6 @@ TEST(JpegReading, GreyProgressiveIsReportedAndStillComesOutAsRgb) {
   ASSERT_EQ(decoded.value.rgb.size(), std::size_t(32 * 16 * 3));
   EXPECT_EQ(Channel(decoded.value, 31, 8, 0), Channel(decoded.value, 31, 8, 2));
   EXPECT_GT(Channel(decoded.value, 31, 8, 1), Channel(decoded.value, 0, 8, 1) + 200);
-}
-
-// Noise, so that most of the file is pixels.
-RgbImage Noise(int width, int height) {
-  RgbImage image{width, height, {}};
-  for (int i = 0; i < width * height * 3; ++i) image.rgb.push_back(std::uint8_t(i * 7919 % 251));
-  return image;
 }
 
 TEST(JpegReading, BrokenFilesComeBackAsErrors) {
