@@ -17,6 +17,7 @@ struct _Mix_Music;
 
 namespace kvartulin {
 
+// The General MIDI soundfont of Debian's timgm6mb-soundfont package.
 inline constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // Why the sound could not be opened at start-up. what() is the media system's own message,
