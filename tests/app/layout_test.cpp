@@ -16,7 +16,9 @@ TEST(Layout, NamesAreUniqueAndRowsFollowTheirContainers) {
     const ControlSpec& c = kLayout[i];
     EXPECT_EQ(Index(c.id), i) << c.name;
     EXPECT_TRUE(names.insert(c.name).second) << "twice: " << c.name;
-    if (c.id != Id::Form1) EXPECT_LT(Index(c.container), i) << c.name << " comes before its container";
+    if (c.id != Id::Form1) {
+      EXPECT_LT(Index(c.container), i) << c.name << " comes before its container";
+    }
   }
 }
 

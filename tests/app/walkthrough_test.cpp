@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "app/game_content.h"
-#include "app/qt/fonts.h"
 #include "app/qt/form1_window.h"
+#include "support/application.h"
 #include "support/recording_sound.h"
 
 namespace kvartulin {
@@ -21,14 +21,7 @@ using enum Id;
 
 class Walkthrough : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "walkthrough_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    QApplication::setStyle("Windows");
-    LoadFonts();
-  }
+  static void SetUpTestSuite() { StartApplication("walkthrough_test"); }
 
   Walkthrough() {
     window.show();

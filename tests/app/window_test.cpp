@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/qt/fonts.h"
 #include "app/qt/form1_window.h"
+#include "support/application.h"
 #include "support/recording_sound.h"
 
 namespace kvartulin {
@@ -20,14 +20,7 @@ using enum Id;
 
 class WindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "window_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    QApplication::setStyle("Windows");
-    LoadFonts();
-  }
+  static void SetUpTestSuite() { StartApplication("window_test"); }
 
   WindowTest() {
     window.show();
@@ -86,8 +79,12 @@ TEST_F(WindowTest, EveryControlIsNamedAndEveryPictureCarriesItsHint) {
   for (const ControlSpec& c : kLayout) {
     QWidget* w = window.widget(c.id);
     if (!w) continue;
-    if (c.id != Form1) EXPECT_EQ(w->objectName().toStdString(), c.name);
-    if (c.kind == Kind::Picture) EXPECT_EQ(w->accessibleName().toStdString(), c.text);
+    if (c.id != Form1) {
+      EXPECT_EQ(w->objectName().toStdString(), c.name);
+    }
+    if (c.kind == Kind::Picture) {
+      EXPECT_EQ(w->accessibleName().toStdString(), c.text);
+    }
   }
 }
 
