@@ -56,7 +56,7 @@ struct Style {
   bool seeThrough = false;   // labels: no background of their own
   Pic picture = Pic::None;
   bool transparent = false;  // pictures: key colour left out
-  bool autoSize = false;     // pictures: control takes its picture's size
+  bool autoSize = false;     // pictures take their picture's size, labels their text's width
   int tab = -1;              // keyboard focus order within the container
   bool readOnly = false;
   bool flat = false;         // edit boxes: flat border

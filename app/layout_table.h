@@ -12,7 +12,7 @@
 /* name          kind          container   left  top  width height start   text */ \
 X(Form1,        Window,       Form1,         0,    0,  642,  646, Shown,  kWindowCaption, .colour = Colour::MoneyGreen) \
 X(Label4,       Label,        Form1,        80,  160,  553,   73, Shown,  "Выберите локацию", .font = Font::Arial60, .cursor = Cursor::Cross, .centred = true) \
-X(Label5,       Label,        Form1,       232,  312,  250,   13, Shown,  kCreditsLine) \
+X(Label5,       Label,        Form1,       232,  312,  250,   13, Shown,  kCreditsLine, .autoSize = true) \
 X(Panel1,       Panel,        Form1,        80,    0,  561,  481, Hidden, "Гружу локацию...", .colour = Colour::ButtonFace) \
 X(Image1,       Picture,      Panel1,        8,    8,  545,  409, Shown,  "Кабинет информатики.", .picture = Pic::Classroom) \
 X(Image2,       Picture,      Panel1,      208,   80,  121,  241, Shown,  "Мирель Дюсо", .picture = Pic::Teacher, .transparent = true) \
@@ -49,21 +49,21 @@ X(Image25,      Picture,      GroupBox3,     8,  408,   57,   57, Hidden, "За�
 X(Image24,      Picture,      GroupBox3,     8,  184,   57,   57, Hidden, "Дискетка с формой для справки", .picture = Pic::Diskette, .transparent = true) \
 X(Image27,      Picture,      GroupBox3,     8,  184,   57,   57, Hidden, "Тонер", .picture = Pic::Toner, .transparent = true) \
 X(Image28,      Picture,      GroupBox3,     8,  184,   57,   57, Hidden, "Справка", .picture = Pic::Certificate, .transparent = true) \
-X(Label9,       Label,        GroupBox3,     8,   56,    6,   13, Shown,  "1") \
-X(Label10,      Label,        GroupBox3,     8,  112,    6,   13, Shown,  "2") \
-X(Label11,      Label,        GroupBox3,     8,  168,    6,   13, Shown,  "3") \
-X(Label12,      Label,        GroupBox3,     8,  224,    6,   13, Shown,  "4") \
-X(Label13,      Label,        GroupBox3,     8,  280,    6,   13, Shown,  "5") \
-X(Label14,      Label,        GroupBox3,     8,  336,    6,   13, Shown,  "6") \
-X(Label15,      Label,        GroupBox3,     8,  392,    6,   13, Shown,  "7") \
-X(Label16,      Label,        GroupBox3,     8,  448,    6,   13, Shown,  "8") \
+X(Label9,       Label,        GroupBox3,     8,   56,    6,   13, Shown,  "1", .autoSize = true) \
+X(Label10,      Label,        GroupBox3,     8,  112,    6,   13, Shown,  "2", .autoSize = true) \
+X(Label11,      Label,        GroupBox3,     8,  168,    6,   13, Shown,  "3", .autoSize = true) \
+X(Label12,      Label,        GroupBox3,     8,  224,    6,   13, Shown,  "4", .autoSize = true) \
+X(Label13,      Label,        GroupBox3,     8,  280,    6,   13, Shown,  "5", .autoSize = true) \
+X(Label14,      Label,        GroupBox3,     8,  336,    6,   13, Shown,  "6", .autoSize = true) \
+X(Label15,      Label,        GroupBox3,     8,  392,    6,   13, Shown,  "7", .autoSize = true) \
+X(Label16,      Label,        GroupBox3,     8,  448,    6,   13, Shown,  "8", .autoSize = true) \
 X(GroupBox4,    GroupBox,     Form1,       392,  488,  249,  153, Shown,  "Действия") \
-X(Label1,       Label,        GroupBox4,     8,   24,   59,   13, Shown,  "Предмет №") \
+X(Label1,       Label,        GroupBox4,     8,   24,   59,   13, Shown,  "Предмет №", .autoSize = true) \
 X(Edit1,        Edit,         GroupBox4,    72,   16,   25,   21, Shown,  "", .colour = Colour::GradientActiveCaption, .tab = 1) \
-X(Label2,       Label,        GroupBox4,   120,   24,   88,   13, Shown,  "с предмметом №") \
+X(Label2,       Label,        GroupBox4,   120,   24,   88,   13, Shown,  "с предмметом №", .autoSize = true) \
 X(Edit2,        Edit,         GroupBox4,   216,   16,   25,   21, Shown,  "", .colour = Colour::GradientActiveCaption, .tab = 2) \
 X(Button7,      Button,       GroupBox4,     8,   48,  233,   25, Shown,  "Совместить", .tab = 0) \
-X(Label3,       Label,        GroupBox4,    72,   96,   59,   13, Shown,  "Предмет №") \
+X(Label3,       Label,        GroupBox4,    72,   96,   59,   13, Shown,  "Предмет №", .autoSize = true) \
 X(Edit3,        Edit,         GroupBox4,   136,   88,   25,   21, Shown,  "", .colour = Colour::GradientActiveCaption, .tab = 3) \
 X(Button8,      Button,       GroupBox4,     8,  120,  233,   25, Shown,  "Применить к персоне в данной локации ", .tab = 4) \
 X(Panel2,       Panel,        Form1,        80,    0,  561,  481, Hidden, "Гружу локацию...", .colour = Colour::ButtonFace) \
@@ -76,9 +76,9 @@ X(Button11,     Button,       GroupBox6,     8,   16,  121,   25, Hidden, "Ло�
 X(Button12,     Button,       GroupBox6,     8,   16,  153,   25, Shown,  "Попроситься выйти наружу") \
 X(Button27,     Button,       GroupBox6,     8,   16,   97,   25, Hidden, "Выйти из школы") \
 X(Panel8,       Panel,        Panel2,      144,  144,  281,  201, Hidden, "", .colour = Colour::ButtonFace) \
-X(Label6,       Label,        Panel8,       16,   24,  256,   31, Shown,  "CONGRATULATIONS!", .font = Font::CourierNew27) \
-X(Label7,       Label,        Panel8,       24,   64,  173,   13, Shown,  "                    Вы прошли всю игру!!!") \
-X(Label8,       Label,        Panel8,        0,   88,  281,   13, Shown,  kAddonsLine) \
+X(Label6,       Label,        Panel8,       16,   24,  256,   31, Shown,  "CONGRATULATIONS!", .font = Font::CourierNew27, .autoSize = true) \
+X(Label7,       Label,        Panel8,       24,   64,  173,   13, Shown,  "                    Вы прошли всю игру!!!", .autoSize = true) \
+X(Label8,       Label,        Panel8,        0,   88,  281,   13, Shown,  kAddonsLine, .autoSize = true) \
 X(Button28,     Button,       Panel8,       48,  120,  193,   65, Shown,  "Выход", .font = Font::SansSerif60) \
 X(Panel3,       Panel,        Form1,        80,    0,  561,  481, Hidden, "Гружу локацию...", .colour = Colour::ButtonFace) \
 X(Image8,       Picture,      Panel3,        8,    8,  545,  417, Shown,  "Секретарь", .picture = Pic::SecretaryOffice) \
@@ -114,7 +114,7 @@ X(MediaPlayer10, SoundChannel, Panel6,       0,    0,    0,    0, Hidden, "data/
 X(MediaPlayer11, SoundChannel, Panel6,       0,    0,    0,    0, Hidden, "data/sounds/effects/about.WAV") \
 X(Panel9,       Panel,        Form1,         0,    0,  649,  649, Shown,  "Panel9", .colour = Colour::Black) \
 X(Image29,      Picture,      Panel9,        8,  -24,  641,  681, Shown,  "", .picture = Pic::Title) \
-X(Label17,      Label,        Panel9,       16,  632,   33,   13, Shown,  "v 1.0.2", .font = Font::Version, .seeThrough = true) \
+X(Label17,      Label,        Panel9,       16,  632,   33,   13, Shown,  "v 1.0.2", .font = Font::Version, .seeThrough = true, .autoSize = true) \
 X(Image30,      Picture,      Panel9,      216,   88,  243,   93, Hidden, "", .picture = Pic::TitlePlay, .autoSize = true) \
 X(Image31,      Picture,      Panel9,      224,   88,  225,   89, Shown,  "") \
 X(Image32,      Picture,      Panel9,      144,  200,  403,   91, Hidden, "", .picture = Pic::TitleOptions, .autoSize = true) \

@@ -12,10 +12,10 @@ inline constexpr std::string_view kWindowCaption =
     "                                                                                                  "
     "© Чердак Софт, 2003";
 
-inline constexpr std::string_view kCreditsLine = "Чердак Софт - cherdak-soft.example.org - Kvart";
+inline constexpr std::string_view kCreditsLine = "Чердак Софт - cherdak.example - Kvart";
 
 inline constexpr std::string_view kAddonsLine =
-    " Аддоны, патчи и новые версии на cherdak-soft.example.org";
+    " Аддоны, патчи и новые версии на cherdak.example";
 
 inline constexpr std::string_view kAboutLines =
     "Квартулин.\n"
@@ -24,7 +24,7 @@ inline constexpr std::string_view kAboutLines =
     "Кирилл Туманов (Kvart)\n"
     "\n"
     "© Чердак Софт, 2003\n"
-    "cherdak-soft.example.org";
+    "cherdak.example";
 
 inline constexpr std::string_view kQualityItems =
     "Высокое (обеспечивает высокое качество)\n"

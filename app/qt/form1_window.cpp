@@ -85,6 +85,9 @@ void Form1Window::BuildControls(QWidget* client) {
     if (!w) continue;
     w->setObjectName(ToQString(c.name));
     w->setGeometry(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
+    // Our fonts are a hair wider than the layout's were: a label that sizes itself to its
+    // text keeps the whole text.
+    if (c.kind == Kind::Label && c.style.autoSize) w->resize(w->sizeHint());
     if (c.kind == Kind::Picture) w->setAccessibleName(ToQString(c.text));
     if (c.style.cursor == Cursor::Hand) w->setCursor(Qt::PointingHandCursor);
     if (c.style.cursor == Cursor::Cross) w->setCursor(Qt::CrossCursor);

@@ -39,6 +39,10 @@ class LabelWidget : public QWidget {
     setFont(FontOf(spec.style.font));
   }
 
+  QSize sizeHint() const override {
+    return {fontMetrics().horizontalAdvance(ToQString(spec_.text)), spec_.rect.height};
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
