@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -78,6 +79,11 @@ QWidget* MakeMemo(const ControlSpec& spec, ControlEvents& events, QWidget* paren
   memo->setFont(FontOf(spec.style.font));
   memo->setReadOnly(spec.style.readOnly);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Classic memos have no scroll bars and a thin inner margin: the About panel's seven lines
+  // fit as they are.
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->document()->setDocumentMargin(2);
   Paint(memo, QPalette::Base, ColourOf(spec.id));
   QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [&events, memo, id = spec.id] {
     events.OnTextEdited(id, memo->toPlainText().toStdString());
