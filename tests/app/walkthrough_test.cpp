@@ -3,31 +3,21 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
 #include "app/game_content.h"
-#include "app/qt/form1_window.h"
-#include "support/application.h"
-#include "support/recording_sound.h"
+#include "support/shown_window.h"
 
 namespace kvartulin {
 namespace {
 
 using enum Id;
 
-class Walkthrough : public ::testing::Test {
+class Walkthrough : public ShownWindow {
  protected:
-  static void SetUpTestSuite() { StartApplication("walkthrough_test"); }
-
-  Walkthrough() {
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-  }
-
   // Clicks a control where the player would: at its centre, through the window, so that
   // the click finds its way by stacking like a real one.
   void Click(Id id) {
@@ -50,8 +40,6 @@ class Walkthrough : public ::testing::Test {
   }
   QString Dialogue() const { return static_cast<QPlainTextEdit*>(window.widget(Memo1))->toPlainText(); }
 
-  RecordingSound sound;
-  Form1Window window{sound};
 };
 
 TEST_F(Walkthrough, FromTheLockToTheDoor) {

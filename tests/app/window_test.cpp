@@ -4,29 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
-#include "app/qt/form1_window.h"
-#include "support/application.h"
-#include "support/recording_sound.h"
+#include "support/shown_window.h"
 
 namespace kvartulin {
 namespace {
 
 using enum Id;
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ShownWindow {
  protected:
-  static void SetUpTestSuite() { StartApplication("window_test"); }
-
-  WindowTest() {
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-  }
-
   // A point given in the client area, as the window sees it (below the menu bar).
   QPoint InWindow(QPoint client) const { return window.centralWidget()->mapTo(&window, client); }
   // The client-area point of a place inside a control.
@@ -47,8 +37,6 @@ class WindowTest : public ::testing::Test {
 
   TForm1& form() { return window.form(); }
 
-  RecordingSound sound;
-  Form1Window window{sound};
 };
 
 TEST_F(WindowTest, FixedClientAreaCaptionAndMenu) {
