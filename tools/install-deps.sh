@@ -15,7 +15,7 @@ packages=(
 )
 # Tools for looking at and listening to the running game by hand.
 if [ "${1:-}" = "--look" ]; then
-  packages+=(imagemagick sox)
+  packages+=(imagemagick sox x11-utils)
 fi
 
 missing=()
