@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/layout_table.h"
 #include "app/texts.h"
 
 namespace kvartulin {

@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "app/layout_table.h"
 
 namespace kvartulin {
 
