@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-
 namespace kvartulin {
 
 inline constexpr std::string_view kWindowCaption =
