@@ -85,6 +85,14 @@ TEST_F(WindowTest, LaterOverlappingButtonTakesTheClickAndTheEarlierKeepsItsUncov
   EXPECT_EQ(form().Text(Memo1), "Я тебя не слышу - у меня очки запотели");
   Click(At(Button9, {300, 12}));
   EXPECT_FALSE(form().Visible(Button9));
+
+  // A narrower earlier button under a wider later one cannot be pressed at all.
+  form().Button6Click();
+  form().Show(Button25);
+  window.Mirror();
+  Click(At(Button16, {150, 12}));
+  EXPECT_TRUE(form().Visible(Button16));
+  EXPECT_TRUE(form().Text(Memo1).starts_with("А вот не скажу я тебе ничего!"));
 }
 
 TEST_F(WindowTest, PicturesTakeClicksOnTheirWholeRectangle) {
