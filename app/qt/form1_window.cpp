@@ -9,13 +9,13 @@
 #include "app/qt/colours.h"
 #include "app/qt/fonts.h"
 #include "app/qt/hints.h"
+#include "app/qt/text.h"
 #include "app/qt/picture_widget.h"
 #include "app/qt/widgets.h"
 
 namespace kvartulin {
 namespace {
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 

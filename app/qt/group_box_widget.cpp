@@ -4,6 +4,7 @@
 
 #include "app/qt/colours.h"
 #include "app/qt/fonts.h"
+#include "app/qt/text.h"
 
 namespace kvartulin {
 
@@ -16,7 +17,7 @@ void GroupBoxWidget::paintEvent(QPaintEvent*) {
   const QColor face = ColourOf(spec_.id);
   p.fillRect(rect(), face);
 
-  const QString caption = QString::fromUtf8(spec_.text.data(), spec_.text.size());
+  const QString caption = ToQString(spec_.text);
   const QFontMetrics metrics(font());
   const int top = metrics.height() / 2;
   // The etched line: a shadow line with a light one beside it, one pixel down and right.

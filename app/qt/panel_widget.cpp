@@ -4,6 +4,7 @@
 
 #include "app/qt/colours.h"
 #include "app/qt/fonts.h"
+#include "app/qt/text.h"
 
 namespace kvartulin {
 
@@ -24,7 +25,7 @@ void PanelWidget::paintEvent(QPaintEvent*) {
   p.drawLine(r.topRight(), r.bottomRight());
   p.setFont(FontOf(spec_.style.font));
   p.setPen(TextColourOf(spec_.style.font));
-  p.drawText(r.adjusted(1, 1, -1, -1), Qt::AlignCenter, QString::fromUtf8(spec_.text.data(), spec_.text.size()));
+  p.drawText(r.adjusted(1, 1, -1, -1), Qt::AlignCenter, ToQString(spec_.text));
 }
 
 void PanelWidget::mouseMoveEvent(QMouseEvent*) { events_.OnEvent(spec_.id, Event::MouseMove); }

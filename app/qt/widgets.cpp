@@ -1,4 +1,5 @@
 #include "app/qt/widgets.h"
+#include "app/qt/text.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -18,7 +19,6 @@
 namespace kvartulin {
 namespace {
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A push button whose double click is one click, not two.
 class ButtonWidget : public QPushButton {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/game_content.h"
+#include "app/qt/text.h"
 #include "support/shown_window.h"
 
 namespace kvartulin {
@@ -43,9 +44,9 @@ class Walkthrough : public ShownWindow {
 };
 
 TEST_F(Walkthrough, FromTheLockToTheDoor) {
-  Type(Edit5, QString::fromUtf8(AccessCodes[0].data(), 3));
-  Type(Edit6, QString::fromUtf8(AccessCodes[1].data(), 3));
-  Type(Edit7, QString::fromUtf8(AccessCodes[2].data(), 3));
+  Type(Edit5, ToQString(AccessCodes[0]));
+  Type(Edit6, ToQString(AccessCodes[1]));
+  Type(Edit7, ToQString(AccessCodes[2]));
   Click(Button31);
   Click(Button33);
   Click(Image31);
@@ -69,7 +70,7 @@ TEST_F(Walkthrough, FromTheLockToTheDoor) {
   Click(Button1);
   Click(Button18);
   Click(Button23);
-  Type(Edit4, QString::fromUtf8(ComputerPassword.data(), static_cast<qsizetype>(ComputerPassword.size())));
+  Type(Edit4, ToQString(ComputerPassword));
   Click(Button24);
   EXPECT_EQ(Dialogue(), "Правильный пароль! Мирель Дюсо качнула вам форму на дискету и отдала.");
   Click(Button3);

@@ -8,6 +8,7 @@
 
 #include "media/picture_bmp.h"
 #include "media/picture_jpeg.h"
+#include "app/qt/text.h"
 #include "media/picture_table.h"
 
 namespace kvartulin {
@@ -26,7 +27,7 @@ struct Cell {
 QString LabelOf(const PictureFile& file) {
   QString label = QString("%1  %2x%3 ").arg(QString::fromStdString(file.name())).arg(file.width).arg(file.height);
   for (const ControlSpec& c : kLayout)
-    if (c.kind == Kind::Picture && c.style.picture == file.pic) label += ' ' + QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
+    if (c.kind == Kind::Picture && c.style.picture == file.pic) label += ' ' + ToQString(c.name);
   return label;
 }
 
