@@ -3,8 +3,8 @@
 #include <iostream>
 #include <optional>
 
-#include "app/qt/fonts.h"
-#include "app/qt/form1_window.h"
+#include "view/fonts.h"
+#include "view/form1_window.h"
 #include "media/sdl_sound_channels.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 // The lock over the title screen: three codes, then "Вход".
 
-#include "app/form1.h"
-#include "app/game_content.h"
+#include "core/form1.h"
+#include "core/game_content.h"
 
 namespace kvartulin {
 using enum Id;

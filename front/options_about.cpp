@@ -1,7 +1,7 @@
 // The options panel (its choices are kept by the radio groups and read by nobody) and the
 // About panel.
 
-#include "app/form1.h"
+#include "core/form1.h"
 
 namespace kvartulin {
 using enum Id;

@@ -1,6 +1,6 @@
 // The title screen: a highlight follows the pointer over the four words, and each word acts.
 
-#include "app/form1.h"
+#include "core/form1.h"
 
 namespace kvartulin {
 using enum Id;

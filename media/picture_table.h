@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/layout.h"
+#include "core/layout.h"
 #include "assets/picture_rows.h"
 
 namespace kvartulin {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/layout.h"
-#include "media/sound_channels.h"
+#include "core/layout.h"
+#include "core/sound_channels.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;

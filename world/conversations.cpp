@@ -1,7 +1,7 @@
 // What the player says through the locations' action buttons, and what is offered next.
 // Conversations make no sound.
 
-#include "app/form1.h"
+#include "core/form1.h"
 
 namespace kvartulin {
 using enum Id;

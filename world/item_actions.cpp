@@ -2,7 +2,7 @@
 // The first rule that matches fires; anything else gets the same refusal. Slot texts are
 // compared whole and exactly: " 4", "04" and "4 " are not "4".
 
-#include "app/form1.h"
+#include "core/form1.h"
 
 namespace kvartulin {
 using enum Id;

@@ -1,7 +1,7 @@
 // The teacher's computer password, and the way out of the door. No sound here.
 
-#include "app/form1.h"
-#include "app/game_content.h"
+#include "core/form1.h"
+#include "core/game_content.h"
 
 namespace kvartulin {
 using enum Id;

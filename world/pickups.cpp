@@ -1,6 +1,6 @@
 // Loose items clicked into the inventory. Pick-ups make no sound.
 
-#include "app/form1.h"
+#include "core/form1.h"
 
 namespace kvartulin {
 using enum Id;

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "core/form1.h"
 
 namespace kvartulin {
 

@@ -1,6 +1,6 @@
 // Moving between the six locations, and the guard and the teacher changing on entry.
 
-#include "app/form1.h"
+#include "core/form1.h"
 
 namespace kvartulin {
 using enum Id;

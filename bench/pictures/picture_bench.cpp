@@ -8,10 +8,10 @@
 #include <QFile>
 #include <optional>
 
-#include "app/qt/fonts.h"
-#include "app/qt/form1_window.h"
-#include "app/qt/picture_widget.h"
-#include "app/qt/pictures.h"
+#include "view/fonts.h"
+#include "view/form1_window.h"
+#include "view/picture_widget.h"
+#include "view/pictures.h"
 #include "media/picture_bmp.h"
 #include "media/picture_jpeg.h"
 #include "media/picture_table.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_content.h"
+#include "core/game_content.h"
 #include "support/game.h"
 
 namespace kvartulin {

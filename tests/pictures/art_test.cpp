@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/game_content.h"
+#include "core/game_content.h"
 #include "media/picture_bmp.h"
 #include "media/picture_jpeg.h"
 #include "media/picture_table.h"

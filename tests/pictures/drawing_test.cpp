@@ -9,11 +9,11 @@
 #include <QTest>
 #include <set>
 
-#include "app/qt/fonts.h"
-#include "app/qt/form1_window.h"
-#include "app/qt/hints.h"
-#include "app/qt/picture_widget.h"
-#include "app/qt/pictures.h"
+#include "view/fonts.h"
+#include "view/form1_window.h"
+#include "view/hints.h"
+#include "view/picture_widget.h"
+#include "view/pictures.h"
 #include "media/picture_jpeg.h"
 #include "support/recording_sound.h"
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "app/qt/fonts.h"
+#include "view/fonts.h"
 
 namespace kvartulin {
 

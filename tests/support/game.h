@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/form1.h"
+#include "core/events.h"
 #include "support/recording_sound.h"
 
 namespace kvartulin {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/layout.h"
-#include "media/sound_channels.h"
+#include "core/layout.h"
+#include "core/sound_channels.h"
 
 namespace kvartulin {
 

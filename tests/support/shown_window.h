@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "app/qt/form1_window.h"
+#include "view/form1_window.h"
 #include "support/application.h"
 #include "support/recording_sound.h"
 

@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/game_content.h"
+#include "core/events.h"
+#include "core/game_content.h"
 #include "explorer_state.h"
 
 namespace kvartulin::explorer {

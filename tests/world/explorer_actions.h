@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form1.h"
+#include "core/form1.h"
 
 namespace kvartulin::explorer {
 

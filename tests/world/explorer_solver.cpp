@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/game_content.h"
+#include "core/game_content.h"
 #include "explorer_search.h"
 
 namespace kvartulin::explorer {

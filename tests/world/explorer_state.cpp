@@ -1,6 +1,6 @@
 #include "explorer_state.h"
 
-#include "app/game_content.h"
+#include "core/game_content.h"
 
 namespace kvartulin::explorer {
 namespace {

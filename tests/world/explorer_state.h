@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/form1.h"
-#include "world/locations.h"
+#include "core/form1.h"
+#include "core/locations.h"
 
 namespace kvartulin::explorer {
 

@@ -8,7 +8,7 @@
 
 #include "media/picture_bmp.h"
 #include "media/picture_jpeg.h"
-#include "app/qt/text.h"
+#include "view/text.h"
 #include "media/picture_table.h"
 
 namespace kvartulin {

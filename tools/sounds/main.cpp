@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/layout.h"
+#include "core/layout.h"
 #include "tools/sounds/ambiences.h"
 #include "tools/sounds/effects.h"
 #include "tools/sounds/opening_tune.h"

@@ -1,0 +1,24 @@
+#pragma once
+// The game's side of the eleven sound channels: it only ever starts and stops them.
+
+#include "core/layout.h"
+
+namespace kvartulin {
+
+class SoundChannels {
+ public:
+  virtual ~SoundChannels() = default;
+  // Resumes a stopped channel, restarts one that has played to its end, leaves a playing one be.
+  virtual void Play(Id channel) = 0;
+  // Stops and keeps the position for the next Play.
+  virtual void Stop(Id channel) = 0;
+};
+
+// The roles the handlers know the channels by.
+inline constexpr Id EnterSound = Id::MediaPlayer1;
+inline constexpr Id AlarmSound = Id::MediaPlayer2;
+inline constexpr Id ClickSound = Id::MediaPlayer3;
+inline constexpr Id MenuMusic = Id::MediaPlayer4;
+inline constexpr Id AboutSound = Id::MediaPlayer11;
+
+}  // namespace kvartulin

@@ -1,0 +1,136 @@
+#include "view/form1_window.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <vector>
+
+#include "core/events.h"
+#include "view/colours.h"
+#include "view/fonts.h"
+#include "view/hints.h"
+#include "view/text.h"
+#include "view/picture_widget.h"
+#include "view/widgets.h"
+
+namespace kvartulin {
+namespace {
+
+
+}  // namespace
+
+Form1Window::Form1Window(SoundChannels& sound)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      form_(sound, [this] { close(); }),
+      hints_(new Hints(this)) {
+  const ControlSpec& window = Spec(Id::Form1);
+  setObjectName(ToQString(window.name));
+  setWindowTitle(ToQString(window.text));
+  setFont(FontOf(window.style.font));
+
+  auto* client = new QWidget(this);
+  client->setObjectName("client");
+  client->setFixedSize(window.rect.width, window.rect.height);
+  client->setAutoFillBackground(true);
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, ColourOf(Id::Form1));
+  client->setPalette(palette);
+  setCentralWidget(client);
+
+  BuildMenu();
+  BuildControls(client);
+  GivePictures(widgets_, this);
+  Mirror();
+  move(338, 52);
+  adjustSize();
+  setFixedSize(size());
+}
+
+void Form1Window::BuildMenu() {
+  for (const ControlSpec& c : kLayout) {
+    if (c.kind == Kind::MenuBar) {
+      menuBar()->setObjectName(ToQString(c.name));
+      continue;
+    }
+    if (c.kind != Kind::MenuItem) continue;
+    QAction* action = nullptr;
+    if (c.container == Id::MainMenu1) {
+      // An item on the bar with items under it opens a submenu; one without acts at once.
+      const bool hasSubmenu = std::any_of(kLayout.begin(), kLayout.end(), [&](const ControlSpec& k) { return k.container == c.id; });
+      if (hasSubmenu) {
+        QMenu* menu = menuBar()->addMenu(ToQString(c.text));
+        menu->setObjectName(ToQString(c.name));
+        action = menu->menuAction();
+      } else {
+        action = menuBar()->addAction(ToQString(c.text));
+      }
+    } else {
+      QMenu* menu = actions_[Index(c.container)]->menu();
+      action = menu->addAction(ToQString(c.text));
+    }
+    action->setObjectName(ToQString(c.name));
+    actions_[Index(c.id)] = action;
+    if (TForm1::Handles(c.id, Event::Click))
+      connect(action, &QAction::triggered, this, [this, id = c.id] { OnEvent(id, Event::Click); });
+  }
+}
+
+void Form1Window::BuildControls(QWidget* client) {
+  widgets_[Index(Id::Form1)] = client;
+  for (const ControlSpec& c : kLayout) {
+    if (c.id == Id::Form1) continue;
+    QWidget* parent = widgets_[Index(c.container)];
+    if (!parent) continue;
+    QWidget* w = MakeWidget(c, *this, *hints_, parent);
+    if (!w) continue;
+    w->setObjectName(ToQString(c.name));
+    w->setGeometry(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
+    // Our fonts are a hair wider than the layout's were: a label that sizes itself to its
+    // text keeps the whole text.
+    if (c.kind == Kind::Label && c.style.autoSize) w->resize(w->sizeHint());
+    if (c.kind == Kind::Picture) w->setAccessibleName(ToQString(c.text));
+    if (c.style.cursor == Cursor::Hand) w->setCursor(Qt::PointingHandCursor);
+    if (c.style.cursor == Cursor::Cross) w->setCursor(Qt::CrossCursor);
+    if (IsGraphic(c.kind)) w->setFocusPolicy(Qt::NoFocus);
+    widgets_[Index(c.id)] = w;
+  }
+
+  // Stacking: in each container the graphic controls lie beneath the windowed ones, and
+  // within each group a later control lies over an earlier one.
+  for (bool graphic : {true, false})
+    for (const ControlSpec& c : kLayout)
+      if (QWidget* w = widgets_[Index(c.id)]; w && c.id != Id::Form1 && IsGraphic(c.kind) == graphic) w->raise();
+
+  // Keyboard focus order within each container, by the layout's tab column.
+  for (const ControlSpec& box : kLayout) {
+    std::vector<const ControlSpec*> order;
+    for (const ControlSpec& c : kLayout)
+      if (c.container == box.id && c.style.tab >= 0) order.push_back(&c);
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->style.tab < b->style.tab; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+      setTabOrder(widgets_[Index(order[i - 1]->id)], widgets_[Index(order[i]->id)]);
+  }
+}
+
+void Form1Window::OnEvent(Id control, Event event) {
+  form_.Dispatch(control, event);
+  Mirror();
+}
+
+void Form1Window::OnTextEdited(Id control, std::string_view text) { form_.SetText(control, text); }
+
+void Form1Window::Mirror() {
+  for (const ControlSpec& c : kLayout) {
+    QWidget* w = widgets_[Index(c.id)];
+    if (!w || c.id == Id::Form1) continue;
+    const bool visible = form_.Visible(c.id);
+    if (w->isHidden() == visible) w->setVisible(visible);
+    const QString text = ToQString(form_.Text(c.id));
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != text) edit->setText(text);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w); memo && c.style.readOnly && memo->toPlainText() != text)
+      memo->setPlainText(text);
+  }
+}
+
+}  // namespace kvartulin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "core/form1.h"
+#include "view/control_events.h"
+
+class QAction;
+
+namespace kvartulin {
+
+class Hints;
+
+// The one window of the game, built from the layout. It owns the game's state (TForm1),
+// hands every control's events to it by control name and then mirrors the state into the
+// widgets.
+class Form1Window : public QMainWindow, public ControlEvents {
+ public:
+  explicit Form1Window(SoundChannels& sound);
+
+  TForm1& form() { return form_; }
+  // The widget of a control, or nullptr for controls that have none (sound channels).
+  QWidget* widget(Id id) const { return widgets_[Index(id)]; }
+  QAction* action(Id menuItem) const { return actions_[Index(menuItem)]; }
+
+  void OnEvent(Id control, Event event) override;
+  void OnTextEdited(Id control, std::string_view text) override;
+
+  // Brings every widget's visibility and text in line with the game's state.
+  void Mirror();
+
+ private:
+  void BuildMenu();
+  void BuildControls(QWidget* client);
+
+  TForm1 form_;
+  Hints* hints_;
+  std::array<QWidget*, kControlCount> widgets_{};
+  std::array<QAction*, kControlCount> actions_{};
+};
+
+}  // namespace kvartulin

@@ -1,0 +1,147 @@
+#include "view/widgets.h"
+#include "view/text.h"
+
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "view/colours.h"
+#include "view/fonts.h"
+#include "view/group_box_widget.h"
+#include "view/panel_widget.h"
+#include "view/picture_widget.h"
+
+namespace kvartulin {
+namespace {
+
+
+// A push button whose double click is one click, not two.
+class ButtonWidget : public QPushButton {
+ public:
+  ButtonWidget(const ControlSpec& spec, ControlEvents& events, QWidget* parent)
+      : QPushButton(ToQString(spec.text), parent) {
+    setFont(FontOf(spec.style.font));
+    connect(this, &QPushButton::clicked, this, [&events, id = spec.id] { events.OnEvent(id, Event::Click); });
+  }
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+// A label: drawn by its container's rules, with its own patch of colour unless see-through.
+class LabelWidget : public QWidget {
+ public:
+  LabelWidget(const ControlSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
+    setFont(FontOf(spec.style.font));
+  }
+
+  QSize sizeHint() const override {
+    return {fontMetrics().horizontalAdvance(ToQString(spec_.text)), spec_.rect.height};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (!spec_.style.seeThrough) p.fillRect(rect(), ColourOf(spec_.id));
+    p.setPen(TextColourOf(spec_.style.font));
+    const Qt::Alignment align = spec_.style.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
+    p.drawText(rect(), align | Qt::TextSingleLine, ToQString(spec_.text));
+  }
+
+ private:
+  const ControlSpec& spec_;
+};
+
+void Paint(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = w->palette();
+  palette.setColor(role, colour);
+  w->setPalette(palette);
+}
+
+QWidget* MakeEdit(const ControlSpec& spec, ControlEvents& events, QWidget* parent) {
+  auto* edit = new QLineEdit(ToQString(spec.text), parent);
+  edit->setFont(FontOf(spec.style.font));
+  if (spec.style.colour != Colour::Inherit) Paint(edit, QPalette::Base, ColourOf(spec.id));
+  if (spec.style.flat) edit->setStyleSheet("QLineEdit { border: 1px solid black; background: white; }");
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [&events, id = spec.id](const QString& text) {
+    events.OnTextEdited(id, text.toStdString());
+  });
+  return edit;
+}
+
+QWidget* MakeMemo(const ControlSpec& spec, ControlEvents& events, QWidget* parent) {
+  auto* memo = new QPlainTextEdit(ToQString(spec.text), parent);
+  memo->setFont(FontOf(spec.style.font));
+  memo->setReadOnly(spec.style.readOnly);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Classic memos have no scroll bars and a thin inner margin: the About panel's seven lines
+  // fit as they are.
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->document()->setDocumentMargin(2);
+  Paint(memo, QPalette::Base, ColourOf(spec.id));
+  QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [&events, memo, id = spec.id] {
+    events.OnTextEdited(id, memo->toPlainText().toStdString());
+  });
+  return memo;
+}
+
+// A radio group: a group box with its items one under another, none chosen at start.
+QWidget* MakeRadioGroup(const ControlSpec& spec, QWidget* parent) {
+  auto* box = new GroupBoxWidget(spec, parent);
+  auto* group = new QButtonGroup(box);
+  const QStringList items = ToQString(spec.style.items).split('\n');
+  const int top = 16;
+  const int step = (spec.rect.height - top - 4) / static_cast<int>(items.size());
+  for (int i = 0; i < items.size(); ++i) {
+    auto* radio = new QRadioButton(items[i], box);
+    radio->setFont(FontOf(spec.style.font));
+    radio->setGeometry(8, top + i * step, spec.rect.width - 16, step);
+    group->addButton(radio);
+  }
+  return box;
+}
+
+}  // namespace
+
+QColor ColourOf(Id id) {
+  for (const ControlSpec* c = &Spec(id);; c = &Spec(c->container)) {
+    switch (c->style.colour) {
+      case Colour::Inherit: break;
+      case Colour::MoneyGreen: return {192, 220, 192};
+      case Colour::SkyBlue: return {166, 202, 240};
+      case Colour::Black: return {0, 0, 0};
+      case Colour::ButtonFace: return {212, 208, 200};
+      case Colour::DarkShadow3D: return {64, 64, 64};
+      case Colour::InfoBackground: return {255, 255, 225};
+      case Colour::GradientActiveCaption: return {166, 202, 240};
+      case Colour::GradientInactiveCaption: return {192, 192, 192};
+    }
+    if (c->id == Id::Form1) return {192, 220, 192};
+  }
+}
+
+QWidget* MakeWidget(const ControlSpec& spec, ControlEvents& events, Hints& hints, QWidget* parent) {
+  switch (spec.kind) {
+    case Kind::Panel: return new PanelWidget(spec, events, parent);
+    case Kind::GroupBox: return new GroupBoxWidget(spec, parent);
+    case Kind::Button: return new ButtonWidget(spec, events, parent);
+    case Kind::Label: return new LabelWidget(spec, parent);
+    case Kind::Edit: return MakeEdit(spec, events, parent);
+    case Kind::Memo: return MakeMemo(spec, events, parent);
+    case Kind::RadioGroup: return MakeRadioGroup(spec, parent);
+    case Kind::Picture: return new PictureWidget(spec, events, hints, parent);
+    case Kind::Window:
+    case Kind::SoundChannel:
+    case Kind::MenuBar:
+    case Kind::MenuItem: break;
+  }
+  return nullptr;
+}
+
+}  // namespace kvartulin
