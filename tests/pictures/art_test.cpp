@@ -96,11 +96,17 @@ TEST(RenderedArt, EveryPictureHasItsKindSizeAndGround) {
   }
 }
 
-TEST(RenderedArt, PasswordNoteShowsThePasswordSetting) {
+TEST(RenderedArt, PasswordNoteWritesThePasswordSettingDigitByDigit) {
   const std::string svg = ReadText(kRendered + "/password_note.svg");
-  EXPECT_NE(svg.find(ComputerPassword.substr(0, 5)), std::string::npos);
-  EXPECT_NE(svg.find(ComputerPassword.substr(5, 5)), std::string::npos);
   EXPECT_EQ(svg.find("@PASSWORD"), std::string::npos) << "a placeholder left unfilled";
+
+  // The written digits, in the order the note writes them (the glyphs' own ids come first,
+  // as "id=", so only the places that use a glyph are read here).
+  const std::string use = "href=\"#digit-";
+  std::string written;
+  for (std::size_t at = svg.find(use); at != std::string::npos; at = svg.find(use, at + 1))
+    written += svg[at + use.size()];
+  EXPECT_EQ(written, ComputerPassword);
 }
 
 }  // namespace
