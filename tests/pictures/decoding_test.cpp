@@ -67,6 +67,60 @@ Bytes GreyProgressiveJpeg(int width, int height) {
   return out;
 }
 
+// A progressive JPEG of one scan that sends only each block's average colour. Block
+// smoothing guesses the missing detail from the neighbouring blocks, so a decode with it
+// differs from one without, and the inverse DCTs then round differently.
+Bytes AveragesOnlyJpeg(const RgbImage& image) {
+  jpeg_compress_struct cinfo{};
+  jpeg_error_mgr errors{};
+  cinfo.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = JDIMENSION(image.width);
+  cinfo.image_height = JDIMENSION(image.height);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  const jpeg_scan_info averages{3, {0, 1, 2, 0}, 0, 0, 0, 0};
+  cinfo.scan_info = &averages;
+  cinfo.num_scans = 1;
+  jpeg_start_compress(&cinfo, TRUE);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(image.rgb.data() + cinfo.next_scanline * std::size_t(image.width) * 3);
+    jpeg_write_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  Bytes out(buffer, buffer + size);
+  std::free(buffer);
+  return out;
+}
+
+// libjpeg's own decode to RGB, on its own, with the settings given.
+std::vector<std::uint8_t> LibjpegDecode(const Bytes& jpeg, J_DCT_METHOD idct, bool smoothing) {
+  jpeg_decompress_struct cinfo{};
+  jpeg_error_mgr errors{};
+  cinfo.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+  jpeg_read_header(&cinfo, TRUE);
+  cinfo.dct_method = idct;
+  cinfo.do_block_smoothing = smoothing ? TRUE : FALSE;
+  cinfo.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&cinfo);
+  const std::size_t stride = std::size_t{cinfo.output_width} * 3;
+  std::vector<std::uint8_t> rgb(stride * cinfo.output_height);
+  while (cinfo.output_scanline < cinfo.output_height) {
+    JSAMPROW row = rgb.data() + cinfo.output_scanline * stride;
+    jpeg_read_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  return rgb;
+}
+
 // As the picture tool stores bitmaps: Qt's writer, 24-bit.
 Bytes Bmp(const QImage& image) {
   QByteArray bytes;
@@ -114,6 +168,18 @@ TEST(JpegReading, GreyProgressiveIsReportedAndStillComesOutAsRgb) {
   ASSERT_EQ(decoded.value.rgb.size(), std::size_t(32 * 16 * 3));
   EXPECT_EQ(Channel(decoded.value, 31, 8, 0), Channel(decoded.value, 31, 8, 2));
   EXPECT_GT(Channel(decoded.value, 31, 8, 1), Channel(decoded.value, 0, 8, 1) + 200);
+}
+
+TEST(JpegReading, DecodesAsLibjpegDoesWithFloatIdctAndBlockSmoothing) {
+  const Bytes jpeg = AveragesOnlyJpeg(Gradient(48, 40));
+  const std::vector<std::uint8_t> wanted = LibjpegDecode(jpeg, JDCT_FLOAT, true);
+  // The fixture tells the settings apart.
+  ASSERT_NE(wanted, LibjpegDecode(jpeg, JDCT_FLOAT, false));
+  ASSERT_NE(wanted, LibjpegDecode(jpeg, JDCT_ISLOW, true));
+
+  const Outcome<RgbImage> decoded = DecodeJpeg(jpeg);
+  ASSERT_TRUE(decoded) << decoded.error;
+  EXPECT_TRUE(decoded.value.rgb == wanted);
 }
 
 TEST(JpegReading, BrokenFilesComeBackAsErrors) {

@@ -24,6 +24,7 @@ using enum Id;
 
 constexpr QRgb kItemKey = qRgb(255, 0, 252);
 constexpr QRgb kPeopleKey = qRgb(255, 0, 255);
+const std::set<Id> kPeople{Image2, Image16, Image10, Image4, Image9};
 constexpr QRgb kBehind = qRgb(0, 128, 64);
 constexpr QRgb kFigure = qRgb(30, 60, 90);
 constexpr QPoint kProbe(25, 25);
@@ -83,13 +84,14 @@ class OneControl : public QtApp {
   }
 
   // As the picture tool stores a bitmap: ground all round, a square figure in the middle
-  // and, at its centre, one pixel of `probe` colour.
-  static std::unique_ptr<Picture> Bitmap(QRgb ground, QRgb probe) {
+  // and, at its centre, one pixel of `probe` colour; then the `more` pixels.
+  static std::unique_ptr<Picture> Bitmap(QRgb ground, QRgb probe, const std::vector<std::pair<QPoint, QRgb>>& more = {}) {
     QImage image(57, 57, QImage::Format_RGB32);
     image.fill(ground);
     for (int y = 10; y < 40; ++y)
       for (int x = 10; x < 40; ++x) image.setPixel(x, y, kFigure);
     image.setPixel(kProbe, probe);
+    for (auto [at, colour] : more) image.setPixel(at, colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -135,7 +137,6 @@ TEST_F(OneControl, OnlyPixelsOfExactlyTheKeyAreLeftOut) {
       {"one unit off a person's key, in green", Image2, kPeopleKey, qRgb(255, 1, 255), true},
       {"an item's key inside its figure", Image11, kItemKey, kItemKey, false},
       {"a person's key inside the figure", Image2, kPeopleKey, kPeopleKey, false},
-      {"whatever the ground, the bottom-left pixel is the key", Image11, qRgb(10, 20, 30), qRgb(10, 20, 30), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -146,6 +147,18 @@ TEST_F(OneControl, OnlyPixelsOfExactlyTheKeyAreLeftOut) {
     for (QPoint ground : {QPoint(0, 0), QPoint(56, 0), QPoint(0, 56), QPoint(56, 56), QPoint(5, 30)})
       EXPECT_EQ(Name(shot.pixel(ground)), Name(kBehind)) << ground.x() << "," << ground.y();
   }
+}
+
+TEST_F(OneControl, TheBottomLeftPixelAloneNamesTheKey) {
+  // Each corner of its own colour, none of them a key of the game's: only the bottom-left
+  // one's colour is left out, wherever it is.
+  const QRgb ground = qRgb(10, 20, 30);
+  const std::vector<std::pair<QPoint, QRgb>> corners{
+      {QPoint(0, 0), qRgb(200, 0, 0)}, {QPoint(56, 0), qRgb(0, 200, 0)}, {QPoint(56, 56), qRgb(0, 0, 200)}};
+  Place(Image11, Bitmap(ground, ground, corners));
+  const QImage shot = Shot(&host_);
+  for (auto [at, colour] : corners) EXPECT_EQ(Name(shot.pixel(at)), Name(colour)) << at.x() << "," << at.y();
+  for (QPoint left : {QPoint(0, 56), QPoint(5, 30), kProbe}) EXPECT_EQ(Name(shot.pixel(left)), Name(kBehind)) << left.x() << "," << left.y();
 }
 
 TEST_F(OneControl, AJpegIsOpaqueEvenWhereItsControlIsTransparent) {
@@ -203,18 +216,20 @@ class WindowPictures : public QtApp {
 
   // The container as it must look: `bare`, then each shown control's picture laid on in
   // layout order from the control's top-left at the picture's own size, cut by the control
-  // and the container, a transparent bitmap leaving out its key colour.
+  // and the container, a transparent bitmap leaving out the key of its kind: the people's
+  // or the items'.
   QImage Composed(QImage bare, const std::vector<Id>& shown) const {
     for (Id id : shown) {
       const ControlSpec& row = Spec(id);
       const Picture& picture = *PictureOf(id);
       const QRect control(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
       const bool keyed = picture.kind() == PictureKind::Bitmap && row.style.transparent;
+      const QRgb key = kPeople.contains(id) ? kPeopleKey : kItemKey;
       for (int y = 0; y < picture.image().height(); ++y)
         for (int x = 0; x < picture.image().width(); ++x) {
           const QPoint at = control.topLeft() + QPoint(x, y);
           const QRgb pixel = picture.image().pixel(x, y);
-          if (control.contains(at) && bare.rect().contains(at) && !(keyed && pixel == picture.keyColour()))
+          if (control.contains(at) && bare.rect().contains(at) && !(keyed && pixel == key))
             bare.setPixel(at, pixel);
         }
     }

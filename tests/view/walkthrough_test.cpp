@@ -10,12 +10,14 @@
 
 #include "core/game_content.h"
 #include "view/text.h"
+#include "support/game_texts.h"
 #include "support/shown_window.h"
 
 namespace kvartulin {
 namespace {
 
 using enum Id;
+using namespace game_texts;
 
 class Walkthrough : public ShownWindow {
  protected:
@@ -62,7 +64,7 @@ TEST_F(Walkthrough, FromTheLockToTheDoor) {
   Click(Button20);
   Click(Button1);
   Combine("2", "3");
-  EXPECT_EQ(Dialogue(), "Вы позвонили на школьный телефон. Мирель Дюсо взяла трубку и отвернулась...");
+  EXPECT_EQ(Dialogue(), ToQString(kPhoneCall));
   Click(Image11);
   Apply("5");
   Click(Button3);
@@ -72,7 +74,7 @@ TEST_F(Walkthrough, FromTheLockToTheDoor) {
   Click(Button23);
   Type(Edit4, ToQString(ComputerPassword));
   Click(Button24);
-  EXPECT_EQ(Dialogue(), "Правильный пароль! Мирель Дюсо качнула вам форму на дискету и отдала.");
+  EXPECT_EQ(Dialogue(), ToQString(kPasswordRight));
   Click(Button3);
   Apply("4");
   Click(Button1);
@@ -81,7 +83,7 @@ TEST_F(Walkthrough, FromTheLockToTheDoor) {
   Apply("4");
   Click(Button2);
   Apply("4");
-  EXPECT_EQ(Dialogue(), "Охранник: ладноуж... Выходи!");
+  EXPECT_EQ(Dialogue(), ToQString(kGuardLetsOut));
   Click(Button27);
   EXPECT_TRUE(window.widget(Panel8)->isVisible());
   EXPECT_TRUE(window.widget(Image28)->isVisible());
@@ -91,9 +93,7 @@ TEST_F(Walkthrough, FromTheLockToTheDoor) {
 }
 
 TEST_F(Walkthrough, TheDialogueBoxWrapsALongLine) {
-  window.form().SayLine(
-      "Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась "
-      "мыть окна...");
+  window.form().SayLine(kRagFound);
   window.Mirror();
   auto* memo = static_cast<QPlainTextEdit*>(window.widget(Memo1));
   EXPECT_GT(memo->document()->documentLayout()->documentSize().height(), 3);  // several lines

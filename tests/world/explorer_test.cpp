@@ -1,6 +1,7 @@
 // Walks the game's states by running the real handlers as a player clicking and typing
-// would, and checks the story's shape: how long the shortest way out is, that no state is
-// a dead end, and that the player is always in exactly one place.
+// would, and checks the story's shape: how many states each number of actions reaches, how
+// long the shortest way out is, that no state is a dead end, and that the player is always
+// in exactly one place.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,13 @@ namespace kvartulin::explorer {
 namespace {
 
 constexpr int kShortestWayOut = 26;  // actions from the first "play" to the congratulations
+// The world's fingerprint: how many states a player first reaches after each number of
+// actions. Any change to a handler, a flag or a control's visibility at start that alters
+// what can be reached changes it.
+const std::vector<std::size_t> kNewStatesAtDepth{
+    1,      6,      14,     61,     152,    378,    855,    1742,   3377,   6123,   10487,  17172,  26795, 40074,
+    57428,  78773,  103412, 129497, 154400, 175003, 188957, 196213, 200305, 209964, 239162, 305308, 425599};
+constexpr std::size_t kStatesWithin26 = 2'571'258;
 constexpr int kSolverBudget = 60;
 constexpr std::size_t kWalkStatesWanted = 100'000;
 constexpr std::size_t kWalkLength = 400;
@@ -54,7 +62,7 @@ World& TheWorld() {
   return world;
 }
 
-TEST(Explorer, ShortestWayOutTakesTwentySixActions) {
+TEST(Explorer, TheWorldsFingerprintAndTheShortestWayOut) {
   World& world = TheWorld();
   const Search& search = world.search;
   std::cout << "breadth-first search: " << search.nodes.size() << " states, " << search.actionsRun << " actions run, "
@@ -62,6 +70,8 @@ TEST(Explorer, ShortestWayOutTakesTwentySixActions) {
   for (std::size_t depth = 0; depth < search.statesAtDepth.size(); ++depth)
     std::cout << "  depth " << depth << ": " << search.statesAtDepth[depth] << " states\n";
 
+  EXPECT_EQ(search.statesAtDepth, kNewStatesAtDepth);
+  EXPECT_EQ(search.nodes.size(), kStatesWithin26);
   EXPECT_EQ(search.firstWinDepth, kShortestWayOut) << "(-1: not out within " << kShortestWayOut << " actions)";
   EXPECT_TRUE(search.faults.empty()) << Lines(search.faults);
 

@@ -6,20 +6,20 @@
 #include <set>
 
 #include "support/game.h"
+#include "support/game_texts.h"
 
 namespace kvartulin {
 namespace {
 
 using enum Id;
-
-constexpr std::string_view NoUse = "Врядли из этого что-нибудь получится, да и рисковать не стоит...";
+using namespace game_texts;
 
 struct ApplyCase {
   const char* name;
   std::string_view slot;
   std::optional<Location> at;  // none: before any trip
   std::set<Id> held;           // inventory pictures shown before the press
-  std::string_view reply;      // start of the reply
+  std::string_view reply;
   std::set<Id> shown;          // shown afterwards
   std::set<Id> hidden;         // hidden afterwards
 };
@@ -28,23 +28,23 @@ void Travel(TForm1& form, Location l) { form.Dispatch(SpecOf(l).button, Event::C
 
 TEST(Apply, EveryRuleAndItsRefusals) {
   const ApplyCase cases[] = {
-      {"paper to the secretary", "1", Location::SecretaryRoom, {Image12}, "Конечно, бумага поганенькая", {Button18, Image12}, {}},
-      {"diskette to the secretary", "4", Location::SecretaryRoom, {Image24}, "Ладно... сейчас напечатаю... О НЕТ!", {Image26}, {Image24}},
-      {"toner to the secretary", "4", Location::SecretaryRoom, {Image27}, "Отлично! Вот тебе твоя справка!", {Image28}, {Image27}},
-      {"diskette taken before the toner", "4", Location::SecretaryRoom, {Image24, Image27}, "Ладно... сейчас напечатаю", {Image26, Image27}, {Image24}},
-      {"certificate to the guard", "4", Location::SchoolExit, {Image28}, "Охранник: ладноуж... Выходи!", {Button27}, {Image4}},
-      {"cigarette to the attendant", "8", Location::Wardrobe, {Image23}, "Вы припалили косяком Гарсу", {Image25}, {Image23}},
-      {"key to the cleaner", "4", Location::Staircase, {Image18}, "Похоже, увидев ключ, уборщица", {Button20}, {Image9}},
-      {"rag to the teacher", "5", Location::Informatics, {Image19}, "Мирель Дюсо с нескрываемым удовольствием", {}, {}},
-      {"paper elsewhere", "1", Location::Informatics, {Image12}, NoUse, {}, {Button18}},
-      {"certificate to the secretary", "4", Location::SecretaryRoom, {Image28}, NoUse, {}, {}},
-      {"before any trip", "4", std::nullopt, {Image28}, NoUse, {}, {Button27}},
-      {"not held", "5", Location::Informatics, {}, NoUse, {}, {}},
-      {"blank before the digit", " 4", Location::SchoolExit, {Image28}, NoUse, {Image4}, {Button27}},
-      {"blank after the digit", "4 ", Location::SchoolExit, {Image28}, NoUse, {Image4}, {Button27}},
-      {"leading zero", "04", Location::SchoolExit, {Image28}, NoUse, {Image4}, {Button27}},
-      {"empty box", "", Location::SchoolExit, {Image28}, NoUse, {}, {}},
-      {"a letter", "a", Location::SchoolExit, {Image28}, NoUse, {}, {}},
+      {"paper to the secretary", "1", Location::SecretaryRoom, {Image12}, kPaperAccepted, {Button18, Image12}, {}},
+      {"diskette to the secretary", "4", Location::SecretaryRoom, {Image24}, kTonerRunOut, {Image26}, {Image24}},
+      {"toner to the secretary", "4", Location::SecretaryRoom, {Image27}, kCertificateGiven, {Image28}, {Image27}},
+      {"diskette taken before the toner", "4", Location::SecretaryRoom, {Image24, Image27}, kTonerRunOut, {Image26, Image27}, {Image24}},
+      {"certificate to the guard", "4", Location::SchoolExit, {Image28}, kGuardLetsOut, {Button27}, {Image4}},
+      {"cigarette to the attendant", "8", Location::Wardrobe, {Image23}, kNoteGiven, {Image25}, {Image23}},
+      {"key to the cleaner", "4", Location::Staircase, {Image18}, kCleanerRunsOff, {Button20}, {Image9}},
+      {"rag to the teacher", "5", Location::Informatics, {Image19}, kGlassesWiped, {}, {}},
+      {"paper elsewhere", "1", Location::Informatics, {Image12}, kNoUse, {}, {Button18}},
+      {"certificate to the secretary", "4", Location::SecretaryRoom, {Image28}, kNoUse, {}, {}},
+      {"before any trip", "4", std::nullopt, {Image28}, kNoUse, {}, {Button27}},
+      {"not held", "5", Location::Informatics, {}, kNoUse, {}, {}},
+      {"blank before the digit", " 4", Location::SchoolExit, {Image28}, kNoUse, {Image4}, {Button27}},
+      {"blank after the digit", "4 ", Location::SchoolExit, {Image28}, kNoUse, {Image4}, {Button27}},
+      {"leading zero", "04", Location::SchoolExit, {Image28}, kNoUse, {Image4}, {Button27}},
+      {"empty box", "", Location::SchoolExit, {Image28}, kNoUse, {}, {}},
+      {"a letter", "a", Location::SchoolExit, {Image28}, kNoUse, {}, {}},
   };
   for (const ApplyCase& c : cases) {
     Game g;
@@ -53,7 +53,7 @@ TEST(Apply, EveryRuleAndItsRefusals) {
     for (Id item : c.held) g.form.Show(item);
     g.sound.Take();
     g.Apply(c.slot);
-    EXPECT_TRUE(g.Said().starts_with(c.reply)) << c.name << ": " << g.Said();
+    EXPECT_EQ(g.Said(), c.reply) << c.name;
     for (Id id : c.shown) EXPECT_TRUE(g.form.Visible(id)) << c.name << ": " << Spec(id).name;
     for (Id id : c.hidden) EXPECT_FALSE(g.form.Visible(id)) << c.name << ": " << Spec(id).name;
     EXPECT_EQ(g.form.Text(Edit3), "") << c.name;
@@ -74,7 +74,7 @@ TEST(Apply, TheRagSetsTheFlagAndRulesReadNoOtherFlag) {
   g.Apply("4");
   g.form.Button20Click();
   g.Apply("4");
-  EXPECT_TRUE(g.Said().starts_with("Похоже, увидев ключ"));
+  EXPECT_EQ(g.Said(), kCleanerRunsOff);
   EXPECT_TRUE(g.form.Visible(Button20));
   EXPECT_TRUE(g.form.Visible(Image19));
 }
@@ -85,7 +85,7 @@ TEST(Combine, ThePhoneCallTurnsTheTeacherAndAllowsThePaper) {
   g.form.Button1Click();
   g.form.Show(Image14);
   g.Combine("2", "3");
-  EXPECT_EQ(g.Said(), "Вы позвонили на школьный телефон. Мирель Дюсо взяла трубку и отвернулась...");
+  EXPECT_EQ(g.Said(), kPhoneCall);
   EXPECT_EQ(g.form.flags.TeacherOnPhone, 1);
   EXPECT_EQ(g.form.flags.PaperAllowed, 1);
   EXPECT_FALSE(g.form.Visible(Image2));
@@ -112,12 +112,12 @@ TEST(Combine, RefusalsAndTheCigarette) {
     std::string_view reply;
   };
   const Case cases[] = {
-      {"numbers swapped", "3", "2", {Image14}, true, NoUse},
-      {"call from elsewhere", "2", "3", {Image14}, false, NoUse},
-      {"no scrap", "2", "3", {}, true, NoUse},
-      {"cigarette anywhere", "6", "7", {Image20, Image22}, false, "Вы раскурили сигарету из пачки парламент найденной зажигалкой!"},
-      {"no lighter", "6", "7", {Image20}, false, NoUse},
-      {"blank after", "6", "7 ", {Image20, Image22}, false, NoUse},
+      {"numbers swapped", "3", "2", {Image14}, true, kNoUse},
+      {"call from elsewhere", "2", "3", {Image14}, false, kNoUse},
+      {"no scrap", "2", "3", {}, true, kNoUse},
+      {"cigarette anywhere", "6", "7", {Image20, Image22}, false, kCigaretteLit},
+      {"no lighter", "6", "7", {Image20}, false, kNoUse},
+      {"blank after", "6", "7 ", {Image20, Image22}, false, kNoUse},
   };
   for (const Case& c : cases) {
     Game g;
@@ -126,7 +126,7 @@ TEST(Combine, RefusalsAndTheCigarette) {
     for (Id item : c.held) g.form.Show(item);
     g.Combine(c.first, c.second);
     EXPECT_EQ(g.Said(), c.reply) << c.name;
-    EXPECT_EQ(g.form.Visible(Image23), c.reply != NoUse) << c.name;
+    EXPECT_EQ(g.form.Visible(Image23), c.reply != kNoUse) << c.name;
     EXPECT_EQ(g.form.flags.PaperAllowed, 0) << c.name;
   }
 }
@@ -137,7 +137,7 @@ TEST(PickUps, ThePaperIsRefusedUntilTheCallAndTheOthersJustMove) {
   g.form.Button1Click();
   for (int i = 0; i < 2; ++i) {
     g.form.Image11Click();
-    EXPECT_TRUE(g.Said().starts_with("Мирель Дюсо: Не трожь птичку, положь собачку!"));
+    EXPECT_EQ(g.Said(), kPaperRefused);
     EXPECT_TRUE(g.form.Visible(Image11));
     EXPECT_FALSE(g.form.Visible(Image12));
   }

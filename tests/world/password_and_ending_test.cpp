@@ -4,11 +4,13 @@
 
 #include "core/game_content.h"
 #include "support/game.h"
+#include "support/game_texts.h"
 
 namespace kvartulin {
 namespace {
 
 using enum Id;
+using namespace game_texts;
 
 TEST(PasswordPrompt, WrongThenRightThenReopened) {
   Game g;
@@ -21,7 +23,7 @@ TEST(PasswordPrompt, WrongThenRightThenReopened) {
   g.form.Button23Click();
   EXPECT_TRUE(g.form.Visible(Panel7));
   g.EnterPassword(std::string(ComputerPassword) + " ");
-  EXPECT_EQ(g.Said(), "Неправильный пароль! Доступ запрещён!");
+  EXPECT_EQ(g.Said(), kPasswordWrong);
   EXPECT_FALSE(g.form.Visible(Panel7));
   EXPECT_TRUE(g.form.Visible(Button23));
   EXPECT_TRUE(g.form.Visible(Image18));
@@ -29,7 +31,7 @@ TEST(PasswordPrompt, WrongThenRightThenReopened) {
   g.form.Button23Click();
   EXPECT_EQ(g.form.Text(Edit4), std::string(ComputerPassword) + " ");  // kept for the next try
   g.EnterPassword(ComputerPassword);
-  EXPECT_EQ(g.Said(), "Правильный пароль! Мирель Дюсо качнула вам форму на дискету и отдала.");
+  EXPECT_EQ(g.Said(), kPasswordRight);
   EXPECT_FALSE(g.form.Visible(Button23));
   EXPECT_FALSE(g.form.Visible(Panel7));
   EXPECT_FALSE(g.form.Visible(Image18));

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "support/game.h"
+#include "support/game_texts.h"
 
 namespace kvartulin {
 namespace {
 
 using enum Id;
+using namespace game_texts;
 
 TEST(Travel, ShowsOnePanelAndSwitchesTheAmbience) {
   Game g;
@@ -35,7 +37,7 @@ TEST(Travel, TheGuardGoesThroughHisFourStages) {
     g.form.SayLine("");
     g.form.Button1Click();
     EXPECT_TRUE(g.form.Visible(Image10));
-    EXPECT_EQ(g.Said(), "Охранник: Если это ещё раз повторится, то я тебя своей дубинкой насмерть затыкаю!");
+    EXPECT_EQ(g.Said(), kGuardThreat);
     EXPECT_EQ(g.form.flags.GuardWarned, 1);
   }
 
