@@ -33,6 +33,14 @@ std::string MixerMessage() {
   return message.empty() ? "Unrecognized audio format" : message;
 }
 
+// The device the mixer opened: the one open audio device of the process. The mixer keeps
+// its number to itself, and SDL numbers devices from 1.
+SDL_AudioDeviceID MixerDevice() {
+  for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+  return 0;
+}
+
 std::string WithFullStop(std::string message) {
   if (message.empty() || message.back() != '.') message += '.';
   return message;
@@ -64,9 +72,10 @@ SdlSoundChannels::SdlSoundChannels() {
     if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferSamples) != 0)
       throw SoundOpenError(SoundOpenError::Cause::Device, Mix_GetError());
     deviceOpen_ = true;
+    device_ = MixerDevice();
     Mix_AllocateChannels(static_cast<int>(kMaxChannels));
     if (Mix_SetSoundFonts(kSoundFont) == 0) throw SoundOpenError(SoundOpenError::Cause::Device, Mix_GetError());
-    Mix_RegisterEffect(MIX_CHANNEL_POST, CountDevice, nullptr, this);
+    Mix_RegisterEffect(MIX_CHANNEL_POST, AfterMix, nullptr, this);
     for (const ControlSpec& spec : kLayout)
       if (spec.kind == Kind::SoundChannel) Open(spec.id, spec.text);
   } catch (...) {
@@ -129,7 +138,13 @@ const SdlSoundChannels::Channel& SdlSoundChannels::At(Id id) const {
 }
 
 void SdlSoundChannels::Play(Id id) {
-  Channel& channel = At(id);
+  Start(At(id));
+  // Woken only once the channel sounds: a device woken first could find nothing to play and
+  // rest again.
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+void SdlSoundChannels::Start(Channel& channel) {
   if (channel.music != nullptr) {
     if (Mix_PlayingMusic() != 0 && Mix_PausedMusic() != 0) {
       Mix_ResumeMusic();
@@ -160,11 +175,14 @@ void SdlSoundChannels::Stop(Id id) {
   Mix_Pause(channel.mixerChannel);
 }
 
-bool SdlSoundChannels::Sounding(Id id) const {
-  const Channel& channel = At(id);
+bool SdlSoundChannels::Sounding(Id id) const { return Sounding(At(id)); }
+
+bool SdlSoundChannels::Sounding(const Channel& channel) {
   if (channel.music != nullptr) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
   return Mix_Playing(channel.mixerChannel) != 0 && Mix_Paused(channel.mixerChannel) == 0;
 }
+
+bool SdlSoundChannels::DeviceResting() const { return SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED; }
 
 std::uint64_t SdlSoundChannels::PlayedBytes(Id id) const { return At(id).played.load(); }
 
@@ -172,13 +190,17 @@ void SdlSoundChannels::CountChannel(int, void*, int bytes, void* channel) {
   static_cast<Channel*>(channel)->played += static_cast<std::uint64_t>(bytes);
 }
 
-void SdlSoundChannels::CountDevice(int, void*, int bytes, void* self) {
+void SdlSoundChannels::AfterMix(int, void*, int bytes, void* self) {
   auto* sound = static_cast<SdlSoundChannels*>(self);
   sound->mixed_ += static_cast<std::uint64_t>(bytes);
   // The music has no effect hook of its own; it is counted here, after the mix, while it
   // sounds. The mixer holds its lock around this call, and that lock may be taken again.
-  if (sound->music_ != nullptr && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0)
-    sound->music_->played += static_cast<std::uint64_t>(bytes);
+  if (sound->music_ != nullptr && Sounding(*sound->music_)) sound->music_->played += static_cast<std::uint64_t>(bytes);
+  // With every channel stopped or at its end the device rests until the next Play: the mixer
+  // is not called while it rests, and an idle game costs next to nothing.
+  const auto opened = sound->channels_.begin() + static_cast<std::ptrdiff_t>(sound->opened_);
+  if (std::none_of(sound->channels_.begin(), opened, [](const Channel& c) { return Sounding(c); }))
+    SDL_PauseAudioDevice(sound->device_, 1);
 }
 
 }  // namespace kvartulin

@@ -53,8 +53,10 @@ class SdlSoundChannels final : public SoundChannels {
   // Bytes of the device's format the channel has sent since it last started from its
   // beginning (for the music: bytes the device mixed while it sounded).
   std::uint64_t PlayedBytes(Id channel) const;
-  // Bytes the device has taken since it opened, sounding or not.
+  // Bytes the device has taken since it opened, while it was not resting.
   std::uint64_t MixedBytes() const { return mixed_.load(); }
+  // The device rests (is paused) while no channel sounds, and wakes with the next Play.
+  bool DeviceResting() const;
 
  private:
   struct Channel {
@@ -66,11 +68,13 @@ class SdlSoundChannels final : public SoundChannels {
   static constexpr std::size_t kMaxChannels = 11;
 
   void Open(Id id, std::string_view path);
+  static void Start(Channel& channel);
+  static bool Sounding(const Channel& channel);
   void Close();
   Channel& At(Id id);
   const Channel& At(Id id) const;
   static void CountChannel(int mixerChannel, void* stream, int bytes, void* channel);
-  static void CountDevice(int mixerChannel, void* stream, int bytes, void* self);
+  static void AfterMix(int mixerChannel, void* stream, int bytes, void* self);
 
   // Where each control's channel is in channels_, or -1 for controls that are no channel.
   std::array<int, kControlCount> slots_;
@@ -78,6 +82,7 @@ class SdlSoundChannels final : public SoundChannels {
   std::size_t opened_ = 0;
   bool audioStarted_ = false;
   bool deviceOpen_ = false;
+  std::uint32_t device_ = 0;
   Channel* music_ = nullptr;
   std::atomic<std::uint64_t> mixed_{0};
 };

@@ -48,6 +48,8 @@ TEST_P(Playback, PlayAfterStopGoesOnFromWhereItStopped) {
   sound.Stop(channel);
   const std::uint64_t stoppedAt = sound.PlayedBytes(channel);
   EXPECT_FALSE(sound.Sounding(channel));
+  // Another ambience keeps the device going while this channel stands.
+  sound.Play(Id::MediaPlayer6);
   const std::uint64_t mixed = sound.MixedBytes();
   ASSERT_TRUE(WaitFor([&] { return sound.MixedBytes() >= mixed + 4 * kTurn; }));
   EXPECT_EQ(sound.PlayedBytes(channel), stoppedAt) << "a stopped channel moved on";
@@ -85,6 +87,30 @@ TEST_P(Playback, PlayAtTheEndStartsFromTheBeginning) {
   EXPECT_LT(sound.PlayedBytes(channel), whole);
   EXPECT_TRUE(WaitFor([&] { return !sound.Sounding(channel); }));
   EXPECT_GE(sound.PlayedBytes(channel), whole - kTurn) << "the second time it did not play through";
+}
+
+// Only while something sounds does the device ask the mixer for sound: stopped, or played
+// to their ends, the channels leave it resting until the next Play.
+TEST(DeviceRest, RestsWhileNothingSounds) {
+  SoundFolder folder;
+  SdlSoundChannels sound;
+  EXPECT_TRUE(WaitFor([&] { return sound.DeviceResting(); })) << "awake with nothing to play";
+
+  sound.Play(Id::MediaPlayer5);
+  EXPECT_FALSE(sound.DeviceResting());
+  sound.Play(MenuMusic);
+  sound.Stop(MenuMusic);
+  const std::uint64_t mixed = sound.MixedBytes();
+  EXPECT_TRUE(WaitFor([&] { return sound.MixedBytes() >= mixed + 4 * kTurn; }));
+  EXPECT_FALSE(sound.DeviceResting()) << "rested while the ambience sounds";
+  sound.Stop(Id::MediaPlayer5);
+  EXPECT_TRUE(WaitFor([&] { return sound.DeviceResting(); })) << "awake with every channel stopped";
+
+  // The key's click ends by itself, and only a device that woke could have played it out.
+  sound.Play(ClickSound);
+  EXPECT_TRUE(WaitFor([&] { return !sound.Sounding(ClickSound); }));
+  EXPECT_GE(sound.PlayedBytes(ClickSound), kTurn);
+  EXPECT_TRUE(WaitFor([&] { return sound.DeviceResting(); })) << "awake after the last sound ended";
 }
 
 TEST(PlaybackTogether, AllElevenSoundAtOnce) {
