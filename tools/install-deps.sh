@@ -13,9 +13,10 @@ packages=(
   # The start-up failure test runs the game on its own X server and answers its error box.
   xvfb xdotool
 )
-# Tools for looking at and listening to the running game by hand.
+# Tools for looking at and listening to the running game by hand, and for the start-up bench
+# (bench/startup), which watches for the first frame through the X DAMAGE extension.
 if [ "${1:-}" = "--look" ]; then
-  packages+=(imagemagick sox x11-utils)
+  packages+=(imagemagick sox x11-utils libxcb-damage0-dev)
 fi
 
 missing=()

@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# Start-up, idle CPU and memory of the game beside a bare Qt window, on a private X server.
+#
+# Builds a Release tree, then starts the bare window and the game in turn, RUNS times each,
+# interleaved so that whatever else the machine does falls on both, and measures from exec
+# to the first frame on the screen, the CPU used by then, the resident memory and the idle
+# CPU on the first screen. Then it plays the game WALKS times from the lock to the door with
+# xdotool, measuring the idle CPU on the title screen once the tune has ended and in the
+# classroom with its ambience, and the resident memory at the congratulations panel.
+#
+# Usage: bench/startup/startup_bench.sh [--runs N] [--walks N] [--idle SECONDS] [--build DIR]
+# Needs: tools/install-deps.sh --look (for the X utilities and the DAMAGE client library).
+# Sound goes to SDL's dummy driver unless SDL_AUDIODRIVER says otherwise; it paces the mixer
+# like a sound card would.
+set -euo pipefail
+
+runs=10 walks=3 idle=5
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+build="$source_dir/build-bench"
+while [ $# -gt 0 ]; do
+  case $1 in
+    --runs) runs=$2; shift 2 ;;
+    --walks) walks=$2; shift 2 ;;
+    --idle) idle=$2; shift 2 ;;
+    --build) build=$(realpath -m "$2"); shift 2 ;;
+    *) sed -n '2,/^set -e/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
+  esac
+done
+# The menu tune is 17 bars at 96 beats a minute, 42.5 seconds, and its last chord rings for a
+# few seconds more.
+readonly tune_seconds=50
+
+cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target kvartulin bare_window player_map >/dev/null
+if ! cmake --build "$build" --target first_frame >/dev/null 2>&1; then
+  echo "first_frame needs the xcb DAMAGE library: run tools/install-deps.sh --look" >&2
+  exit 1
+fi
+watcher="$build/bench/startup/first_frame"
+bare="$build/bench/startup/bare_window"
+game="$build/kvartulin"
+
+work=$(mktemp -d)
+xvfb="" program="" watching=""
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Polls `$@` until it succeeds, for at most 30 seconds.
+wait_for() {
+  local deadline=$((SECONDS + 30))
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.02
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+wait_for test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+declare -A place
+while read -r name x y; do place[$name]="$x $y"; done < <("$build/bench/startup/player_map")
+read -r code1 code2 code3 <<<"${place[codes]}"
+password=${place[password]% *}
+
+# CPU time of the process so far in nanoseconds, summed over its threads.
+cpu_ns() {
+  local total=0 run file
+  for file in /proc/"$1"/task/*/schedstat; do
+    read -r run _ <"$file" 2>/dev/null && total=$((total + run))
+  done
+  echo "$total"
+}
+now_ns() { date +%s%N; }
+# Per cent of one core the process uses over `idle` seconds.
+idle_cpu() {
+  local cpu0 t0 cpu1 t1
+  cpu0=$(cpu_ns "$1") t0=$(now_ns)
+  sleep "$idle"
+  cpu1=$(cpu_ns "$1") t1=$(now_ns)
+  awk -v c=$((cpu1 - cpu0)) -v t=$((t1 - t0)) 'BEGIN { printf "%.2f\n", 100 * c / t }'
+}
+resident_mb() { awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$1"/status; }
+
+# Starts a program from the build folder (the game opens its sounds from there) under the
+# watcher; sets `program` to its pid, `watching` to the watcher's, and appends
+# "frame map cpu" to the file $2.
+start() {
+  xdotool mousemove 0 0
+  (cd "$build" && exec "$watcher" "$1" >"$work/frame" 2>>"$work/programs.log") &
+  watching=$!
+  wait_for test -s "$work/frame" || { echo "no frame from $1; see its log:" >&2; cat "$work/programs.log" >&2; exit 1; }
+  local map frame cpu
+  read -r program map frame cpu <"$work/frame"
+  : >"$work/frame"
+  echo "$frame $map $cpu" >>"$2"
+}
+# Waits for the program to end; the watcher ends with its exit code.
+ended() {
+  local status=0
+  wait "$watching" || status=$?
+  program="" watching=""
+  return "$status"
+}
+finish() {
+  kill "$program"
+  ended || true
+}
+# The first screen a second after its frame: its resident memory and idle CPU.
+first_screen() {
+  sleep 1
+  echo "$(resident_mb "$program") $(idle_cpu "$program")" >>"$1"
+}
+
+# One start of each, in turn; which goes first changes every round.
+for ((i = 0; i < runs; i++)); do
+  order=(bare game)
+  [ $((i % 2)) -eq 1 ] && order=(game bare)
+  for which in "${order[@]}"; do
+    if [ "$which" = bare ]; then start "$bare" "$work/bare.start"; else start "$game" "$work/game.start"; fi
+    first_screen "$work/$which.screen"
+    finish
+  done
+done
+
+# Clicks and typing where a player would, at a control's centre in the client area.
+window_origin() {
+  local wid
+  wid=$(xdotool search --onlyvisible --pid "$program" | head -n1)
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  origin_x=$X origin_y=$((Y + HEIGHT - 646))
+}
+click() {
+  local x y
+  read -r x y <<<"${place[$1]}"
+  xdotool mousemove $((origin_x + x)) $((origin_y + y)) click 1
+}
+type_into() { click "$1"; xdotool type --delay 20 "$2"; }
+combine() { type_into Edit1 "$1"; type_into Edit2 "$2"; click Button7; }
+apply() { type_into Edit3 "$1"; click Button8; }
+# The pointer off the window, so that no hint comes up while the game is measured.
+rest() { xdotool mousemove 0 0; sleep "$1"; }
+
+for ((i = 0; i < walks; i++)); do
+  start "$game" "$work/walk.start"
+  window_origin
+  type_into Edit5 "$code1"; type_into Edit6 "$code2"; type_into Edit7 "$code3"
+  click Button31; click Button33
+  rest "$tune_seconds"
+  idle_cpu "$program" >>"$work/title.idle"
+  click Image31; click Button1
+  rest 1
+  idle_cpu "$program" >>"$work/classroom.idle"
+  click Button3; click Image13; click Button6; click Image17; click Button4; apply 4
+  click Button20; click Button1; combine 2 3; click Image11; apply 5; click Button3; apply 1
+  click Button1; click Button18; click Button23; type_into Edit4 "$password"; click Button24
+  click Button3; apply 4; click Button1; click Image26; click Button3; apply 4; click Button2; apply 4
+  click Button27
+  rest 1
+  resident_mb "$program" >>"$work/end.resident"
+  # The door's button closes the game: ending with 0 shows the walk reached the panel.
+  click Button28
+  ended || { echo "the walk did not reach the door (exit $?)" >&2; exit 1; }
+done
+
+# "median (min–max)" of column $2 of file $1, with $3 digits after the point.
+stats() {
+  sort -g -k"$2,$2" "$1" | awk -v k="$2" -v d="$3" '
+    { v[NR] = $k }
+    END {
+      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%." d "f (%." d "f–%." d "f)", m, v[1], v[NR]
+    }'
+}
+median() { stats "$1" "$2" 3 | cut -d' ' -f1; }
+
+echo
+echo "Load average before the table: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores"
+echo
+echo "| program | runs | exec → first frame, ms | exec → window mapped, ms | CPU to first frame, ms | resident on the first screen, MB | idle CPU on the first screen, % |"
+echo "|---|---|---|---|---|---|---|"
+for which in bare game; do
+  name=$([ $which = bare ] && echo "bare Qt window" || echo "kvartulin (the lock)")
+  echo "| $name | $runs | $(stats "$work/$which.start" 1 0) | $(stats "$work/$which.start" 2 0) |" \
+       "$(stats "$work/$which.start" 3 0) | $(stats "$work/$which.screen" 1 1) | $(stats "$work/$which.screen" 2 2) |"
+done
+awk -v g="$(median "$work/game.start" 1)" -v b="$(median "$work/bare.start" 1)" \
+  'BEGIN { printf "\nkvartulin / bare Qt window, median exec → first frame: %.2f ×\n\n", g / b }'
+echo "| kvartulin, $walks walks from the lock to the door | median (min–max) |"
+echo "|---|---|"
+echo "| idle CPU on the title screen after the tune, % | $(stats "$work/title.idle" 1 2) |"
+echo "| CPU in the classroom with its ambience playing, % | $(stats "$work/classroom.idle" 1 2) |"
+echo "| resident memory at the congratulations panel, MB | $(stats "$work/end.resident" 1 1) |"
