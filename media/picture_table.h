@@ -1,6 +1,7 @@
 #pragma once
 // Every picture as the build stores it: file, kind, size and, for bitmaps, key colour. The
-// rows come from the table in assets/CMakeLists.txt, which also renders the files.
+// rows come from the table in assets/CMakeLists.txt, which also renders the files: each
+// picture once at its own size and once at twice it (stem@2x), of the same kind and key.
 
 #include <array>
 #include <cstddef>
@@ -23,8 +24,16 @@ struct PictureFile {
   int height;
   std::uint32_t key;  // bitmaps: the ground colour as 0xRRGGBB
 
-  std::string name() const { return std::string(stem) + (kind == PictureKind::Jpeg ? ".jpg" : ".bmp"); }
+  // The file rendered at `scale` times the picture's own size: 1, or kSharpScale.
+  std::string name(int scale = 1) const {
+    return std::string(stem) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") +
+           (kind == PictureKind::Jpeg ? ".jpg" : ".bmp");
+  }
 };
+
+// The second rendering of every picture is for screens of at least this many device pixels
+// to one pixel of the layout.
+inline constexpr int kSharpScale = 2;
 
 #define KVARTULIN_PICTURE_ROW(pic, stem, kind, width, height, key) \
   PictureFile{Pic::pic, stem, PictureKind::kind, width, height, key},

@@ -22,14 +22,14 @@ void PictureWidget::SetPicture(Picture* picture) {
 
 void PictureWidget::paintEvent(QPaintEvent*) {
   if (!picture_) return;
-  if (picture_->NeedsDecode()) {
+  if (const qreal ratio = devicePixelRatioF(); picture_->NeedsDecode(ratio)) {
     // First sight of a location's background: this paint leaves its panel's "Гружу
     // локацию..." on screen, and the decode runs once that is shown.
     if (!decodeScheduled_) {
       decodeScheduled_ = true;
-      QTimer::singleShot(0, this, [this] {
+      QTimer::singleShot(0, this, [this, ratio] {
         decodeScheduled_ = false;
-        if (const QString error = picture_->Decode(); !error.isEmpty())
+        if (const QString error = picture_->Decode(ratio); !error.isEmpty())
           qWarning("%s: %s", qPrintable(objectName()), qPrintable(error));
         update();
       });

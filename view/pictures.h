@@ -1,7 +1,9 @@
 #pragma once
 // The game's pictures as the window draws them. Each is loaded once from the program's
 // resources and shared by the controls that show it; the kind it is stored as, never the
-// file's content, chooses its decoder.
+// file's content, chooses its decoder. Each comes in two renderings of one source: at its
+// own size, and at twice it for screens of twice the density, where the plain one would be
+// stretched soft.
 
 #include <QByteArray>
 #include <QImage>
@@ -10,6 +12,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "core/layout.h"
 #include "media/picture_image.h"
@@ -22,45 +25,63 @@ namespace kvartulin {
 class Picture {
  public:
   // A bitmap is read in full at once; of a JPEG only the header is read, the rest waits for
-  // its first draw, so a location's background costs nothing until it is visited.
-  static Outcome<std::unique_ptr<Picture>> Load(PictureKind kind, QByteArray bytes);
+  // its first draw, so a location's background costs nothing until it is visited. `sharp`,
+  // the rendering at twice the size, is only kept until a screen of twice the density first
+  // draws it; without it such a screen draws the plain one.
+  static Outcome<std::unique_ptr<Picture>> Load(PictureKind kind, QByteArray bytes, QByteArray sharp = {});
 
   PictureKind kind() const { return kind_; }
+  // In the layout's pixels, on every screen.
   QSize size() const { return size_; }
-  // The colour a transparent bitmap leaves out: its bottom-left pixel as displayed.
-  QRgb keyColour() const;
-  // The pixels as drawn when opaque; null until decoded.
-  const QImage& image() const { return image_; }
 
-  // True for a JPEG not decoded yet: it draws nothing until Decode().
-  bool NeedsDecode() const { return state_ == State::Header; }
-  // Decodes a JPEG in full, once, keeping the pixels for every later draw. On failure the
-  // picture stays empty and the reason comes back.
-  QString Decode();
+  // Of the rendering drawn on a screen of `ratio` device pixels to a layout pixel:
+  // the pixels as drawn when opaque, null until decoded;
+  const QImage& image(qreal ratio = 1) const { return For(ratio).image; }
+  // the colour a transparent bitmap leaves out, its bottom-left pixel as displayed;
+  QRgb keyColour(qreal ratio = 1) const;
+  // true for a JPEG not decoded yet: it draws nothing until Decode().
+  bool NeedsDecode(qreal ratio = 1) const;
+  // Decodes it in full, once, keeping the pixels for every later draw. On failure it stays
+  // empty and the reason comes back.
+  QString Decode(qreal ratio = 1);
 
-  // Draws at the painter's origin at the picture's own size. A JPEG is always opaque. A
-  // transparent bitmap copies every pixel but those of exactly its key colour and leaves
-  // those untouched: its one-bit mask is made on the first such draw and kept.
+  // Draws at the painter's origin at the picture's own size, from the rendering for the
+  // painter's screen. A JPEG is always opaque. A transparent bitmap copies every pixel but
+  // those of exactly its key colour and leaves those untouched: its one-bit mask is made on
+  // the first such draw and kept.
   void Draw(QPainter& painter, bool transparent);
 
-  // How often the full picture was decoded and its mask made: once each at most.
-  int decodes() const { return decodes_; }
-  int masks() const { return masks_; }
+  // How often a full rendering was decoded and a mask made, over both renderings: once each
+  // at most, and the sharp one only where a screen asked for it.
+  int decodes() const { return plain_.decodes + sharp_.decodes; }
+  int masks() const { return plain_.masks + sharp_.masks; }
 
  private:
-  enum class State { Header, Ready, Broken };
+  enum class State { Absent, Stored, Ready, Broken };
+
+  // One rendering: its file until decoded, then its pixels and, once drawn keyed, its mask.
+  struct Rendition {
+    State state = State::Absent;
+    int scale = 1;
+    QByteArray file;
+    QImage image;
+    QPixmap masked;
+    int decodes = 0;
+    int masks = 0;
+
+    void Store(QByteArray bytes, int atScale);
+    void Keep(const RgbImage& rgb);
+  };
 
   Picture(PictureKind kind, QSize size) : kind_(kind), size_(size) {}
-  void Keep(const RgbImage& rgb);
+  const Rendition& For(qreal ratio) const;
+  Rendition& For(qreal ratio) { return const_cast<Rendition&>(std::as_const(*this).For(ratio)); }
+  QString Read(Rendition& rendition) const;
 
   PictureKind kind_;
   QSize size_;
-  State state_ = State::Header;
-  QByteArray jpeg_;  // the compressed file until decoded
-  QImage image_;
-  QPixmap masked_;   // image_ with the key colour masked out
-  int decodes_ = 0;
-  int masks_ = 0;
+  Rendition plain_;
+  Rendition sharp_;
 };
 
 // `image` with a one-bit mask over every pixel of exactly `key`; drawn, it copies the other

@@ -1,5 +1,6 @@
-// Every rendered picture as the build leaves it: its kind, its exact size, and for bitmaps
-// the key-colour ground in the corners, where the game takes the key from.
+// Every rendered picture as the build leaves it, at its own size and at twice it: its kind,
+// its exact size, and for bitmaps the key-colour ground in the corners, where the game takes
+// the key from.
 
 #include <gtest/gtest.h>
 
@@ -85,15 +86,18 @@ void CheckJpeg(const Bytes& jpeg, const PictureFile& file) {
   EXPECT_FALSE(header.value.greyscale);
 }
 
-TEST(RenderedArt, EveryPictureHasItsKindSizeAndGround) {
-  for (const PictureFile& file : kPictureFiles) {
-    SCOPED_TRACE(file.name());
-    const Bytes bytes = Read(kRendered + "/" + file.name());
-    if (file.kind == PictureKind::Jpeg)
-      CheckJpeg(bytes, file);
-    else
-      CheckBitmap(bytes, file);
-  }
+TEST(RenderedArt, EveryPictureHasItsKindSizeAndGroundAtBothScales) {
+  for (const int scale : {1, kSharpScale})
+    for (PictureFile file : kPictureFiles) {
+      SCOPED_TRACE(file.name(scale));
+      const Bytes bytes = Read(kRendered + "/" + file.name(scale));
+      file.width *= scale;
+      file.height *= scale;
+      if (file.kind == PictureKind::Jpeg)
+        CheckJpeg(bytes, file);
+      else
+        CheckBitmap(bytes, file);
+    }
 }
 
 TEST(RenderedArt, PasswordNoteWritesThePasswordSettingDigitByDigit) {

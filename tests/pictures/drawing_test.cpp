@@ -15,6 +15,7 @@
 #include "view/picture_widget.h"
 #include "view/pictures.h"
 #include "media/picture_jpeg.h"
+#include "support/picture_shots.h"
 #include "support/recording_sound.h"
 
 namespace kvartulin {
@@ -22,29 +23,9 @@ namespace {
 
 using enum Id;
 
-constexpr QRgb kItemKey = qRgb(255, 0, 252);
-constexpr QRgb kPeopleKey = qRgb(255, 0, 255);
-const std::set<Id> kPeople{Image2, Image16, Image10, Image4, Image9};
 constexpr QRgb kBehind = qRgb(0, 128, 64);
 constexpr QRgb kFigure = qRgb(30, 60, 90);
 constexpr QPoint kProbe(25, 25);
-
-QImage Shot(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-QString Name(QRgb colour) { return QColor(colour).name(); }
-
-// Pixels of `actual` unlike `expected`, with the first of them named.
-std::string Differences(const QImage& actual, const QImage& expected) {
-  if (actual.size() != expected.size()) return "sizes differ";
-  int count = 0;
-  std::string first;
-  for (int y = 0; y < actual.height(); ++y)
-    for (int x = 0; x < actual.width(); ++x)
-      if (actual.pixel(x, y) != expected.pixel(x, y) && count++ == 0)
-        first = QString("first at %1,%2: %3 instead of %4")
-                    .arg(x).arg(y).arg(Name(actual.pixel(x, y)), Name(expected.pixel(x, y))).toStdString();
-  return count == 0 ? "" : std::to_string(count) + " pixels differ, " + first;
-}
 
 class QtApp : public ::testing::Test {
  protected:
@@ -69,11 +50,12 @@ class OneControl : public QtApp {
   };
 
   void Place(Id id, std::unique_ptr<Picture> picture) {
+    delete control_;  // before the picture it shows
     picture_ = std::move(picture);
     const ControlSpec& row = Spec(id);
-    auto* control = new PictureWidget(row, events_, hints_, &host_);
-    control->setGeometry(0, 0, row.rect.width, row.rect.height);
-    control->SetPicture(picture_.get());
+    control_ = new PictureWidget(row, events_, hints_, &host_);
+    control_->setGeometry(0, 0, row.rect.width, row.rect.height);
+    control_->SetPicture(picture_.get());
     host_.resize(row.rect.width + 10, row.rect.height + 10);
   }
 
@@ -119,6 +101,7 @@ class OneControl : public QtApp {
   NoEvents events_;
   Hints hints_{&host_};
   std::unique_ptr<Picture> picture_;
+  PictureWidget* control_ = nullptr;
 };
 
 TEST_F(OneControl, OnlyPixelsOfExactlyTheKeyAreLeftOut) {
@@ -204,37 +187,9 @@ class WindowPictures : public QtApp {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
 
-  Picture* PictureOf(Id id) const { return static_cast<PictureWidget*>(window.widget(id))->picture(); }
-
-  // Shows `container` bare: none of its children.
-  QImage Bare(Id container) {
-    QWidget* widget = window.widget(container);
-    widget->show();
-    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
-    return Shot(widget);
-  }
-
-  // The container as it must look: `bare`, then each shown control's picture laid on in
-  // layout order from the control's top-left at the picture's own size, cut by the control
-  // and the container, a transparent bitmap leaving out the key of its kind: the people's
-  // or the items'.
-  QImage Composed(QImage bare, const std::vector<Id>& shown) const {
-    for (Id id : shown) {
-      const ControlSpec& row = Spec(id);
-      const Picture& picture = *PictureOf(id);
-      const QRect control(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
-      const bool keyed = picture.kind() == PictureKind::Bitmap && row.style.transparent;
-      const QRgb key = kPeople.contains(id) ? kPeopleKey : kItemKey;
-      for (int y = 0; y < picture.image().height(); ++y)
-        for (int x = 0; x < picture.image().width(); ++x) {
-          const QPoint at = control.topLeft() + QPoint(x, y);
-          const QRgb pixel = picture.image().pixel(x, y);
-          if (control.contains(at) && bare.rect().contains(at) && !(keyed && pixel == key))
-            bare.setPixel(at, pixel);
-        }
-    }
-    return bare;
-  }
+  Picture* PictureOf(Id id) const { return kvartulin::PictureOf(window, id); }
+  QImage Bare(Id container) { return kvartulin::Bare(window, container); }
+  QImage Composed(QImage bare, const std::vector<Id>& shown) const { return kvartulin::Composed(window, std::move(bare), shown); }
 
   RecordingSound sound;
   Form1Window window{sound};

@@ -14,7 +14,7 @@
 namespace kvartulin {
 namespace {
 
-constexpr int kSheetWidth = 1400;
+constexpr int kSheetWidth = 1400;  // at scale 1
 constexpr int kGap = 16;
 constexpr int kLabelHeight = 18;
 
@@ -24,8 +24,11 @@ struct Cell {
   QPoint at;
 };
 
-QString LabelOf(const PictureFile& file) {
-  QString label = QString("%1  %2x%3 ").arg(QString::fromStdString(file.name())).arg(file.width).arg(file.height);
+QString LabelOf(const PictureFile& file, int scale) {
+  QString label = QString("%1  %2x%3 ")
+                      .arg(QString::fromStdString(file.name(scale)))
+                      .arg(file.width * scale)
+                      .arg(file.height * scale);
   for (const ControlSpec& c : kLayout)
     if (c.kind == Kind::Picture && c.style.picture == file.pic) label += ' ' + ToQString(c.name);
   return label;
@@ -33,16 +36,17 @@ QString LabelOf(const PictureFile& file) {
 
 }  // namespace
 
-QString MakeContactSheet(const QString& dir, const QString& path) {
+QString MakeContactSheet(int scale, const QString& dir, const QString& path) {
   QFont font("Liberation Sans");
   font.setPixelSize(12);
   const QFontMetrics metrics(font);
+  const int sheetWidth = kSheetWidth * scale;
 
   std::vector<Cell> cells;
   QPoint next(kGap, kGap);
   int shelf = 0;
   for (const PictureFile& file : kPictureFiles) {
-    const QString name = dir + '/' + QString::fromStdString(file.name());
+    const QString name = dir + '/' + QString::fromStdString(file.name(scale));
     QFile in(name);
     if (!in.open(QIODevice::ReadOnly)) return "cannot read " + name;
     const QByteArray bytes = in.readAll();
@@ -51,9 +55,9 @@ QString MakeContactSheet(const QString& dir, const QString& path) {
     if (!decoded) return name + ": " + QString::fromStdString(decoded.error);
     const RgbImage& rgb = decoded.value;
 
-    Cell cell{QImage(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy(), LabelOf(file), {}};
+    Cell cell{QImage(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy(), LabelOf(file, scale), {}};
     const int width = std::max(cell.image.width(), metrics.horizontalAdvance(cell.label));
-    if (next.x() + width + kGap > kSheetWidth && next.x() > kGap) {
+    if (next.x() + width + kGap > sheetWidth && next.x() > kGap) {
       next = QPoint(kGap, next.y() + shelf + kGap);
       shelf = 0;
     }
@@ -63,13 +67,13 @@ QString MakeContactSheet(const QString& dir, const QString& path) {
     cells.push_back(std::move(cell));
   }
 
-  QImage sheet(kSheetWidth, next.y() + shelf + kGap, QImage::Format_RGB32);
+  QImage sheet(sheetWidth, next.y() + shelf + kGap, QImage::Format_RGB32);
   sheet.fill(QColor(96, 96, 96));
   QPainter p(&sheet);
   p.setFont(font);
   p.setPen(Qt::white);
   for (const Cell& cell : cells) {
-    p.drawText(QRect(cell.at, QSize(kSheetWidth, kLabelHeight)), Qt::AlignLeft | Qt::AlignVCenter, cell.label);
+    p.drawText(QRect(cell.at, QSize(sheetWidth, kLabelHeight)), Qt::AlignLeft | Qt::AlignVCenter, cell.label);
     p.drawImage(cell.at + QPoint(0, kLabelHeight), cell.image);
   }
   p.end();

@@ -5,8 +5,8 @@
 
 namespace kvartulin {
 
-// Reads the pictures from `dir`, each by its kind's decoder, and saves the sheet at `path`.
-// Returns what went wrong, or an empty string.
-QString MakeContactSheet(const QString& dir, const QString& path);
+// Reads the pictures rendered at `scale` (1 or 2) from `dir`, each by its kind's decoder, and
+// saves the sheet at `path`. Returns what went wrong, or an empty string.
+QString MakeContactSheet(int scale, const QString& dir, const QString& path);
 
 }  // namespace kvartulin

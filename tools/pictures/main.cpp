@@ -1,7 +1,8 @@
 // kvartulin_picture_tool store jpeg|bmp:R,G,B WIDTH HEIGHT RENDERED.png OUT
 //   turns one rendered picture into its stored kind, refusing one of the wrong size;
-// kvartulin_picture_tool sheet DIR OUT.png
-//   lays out the stored pictures of DIR on a contact sheet.
+// kvartulin_picture_tool sheet 1|2 DIR OUT.png
+//   lays out the stored pictures of DIR, those at their own size or those at twice it, on a
+//   contact sheet.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -46,12 +47,12 @@ int main(int argc, char** argv) {
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   if (args.size() == 6 && args[0] == "store") return Store(args.mid(1));
-  if (args.size() == 3 && args[0] == "sheet") {
+  if (args.size() == 4 && args[0] == "sheet" && (args[1] == "1" || args[1] == "2")) {
     // Lettering needs a GUI application; the sheet needs no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString error = kvartulin::MakeContactSheet(args[1], args[2]);
+    const QString error = kvartulin::MakeContactSheet(args[1].toInt(), args[2], args[3]);
     return error.isEmpty() ? 0 : Fail(error);
   }
-  return Fail("usage: store jpeg|bmp:R,G,B WIDTH HEIGHT RENDERED.png OUT | sheet DIR OUT.png");
+  return Fail("usage: store jpeg|bmp:R,G,B WIDTH HEIGHT RENDERED.png OUT | sheet 1|2 DIR OUT.png");
 }

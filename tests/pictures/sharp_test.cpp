@@ -1,0 +1,80 @@
+// The window on a screen of twice the density, as under a desktop at 200 %: every picture is
+// drawn from its rendering at twice the size, pixel for pixel, with that rendering's own key
+// colour left out, and only the renderings such a screen asks for are ever decoded.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "support/application.h"
+#include "support/picture_shots.h"
+#include "support/recording_sound.h"
+
+namespace kvartulin {
+namespace {
+
+using enum Id;
+
+class SharpWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    qputenv("QT_SCALE_FACTOR", "2");
+    StartApplication("sharp_drawing_test");
+  }
+
+  SharpWindow() {
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  RecordingSound sound;
+  Form1Window window{sound};
+};
+
+TEST_F(SharpWindow, PicturesAreDrawnFromTheirRenderingAtTwiceTheSize) {
+  ASSERT_EQ(window.devicePixelRatio(), 2);
+  struct Scene {
+    const char* what;
+    Id container;
+    std::vector<Id> shown;
+  };
+  const Scene scenes[] = {
+      {"the classroom, the teacher and the paper", Panel1, {Image1, Image2, Image11}},
+      {"the staircase and the cleaner", Panel4, {Image7, Image9}},
+      {"the hall: the guard, and the lighter cut by its control", Panel2, {Image3, Image4, Image21}},
+      {"slot 4: the key shows through the diskette's ground", GroupBox3, {Image18, Image24}},
+      {"the title, cut at the right and above the panel", Panel9, {Image29}},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    const QImage bare = Bare(window, scene.container);
+    for (Id id : scene.shown) {
+      window.widget(id)->show();
+      ASSERT_TRUE(PictureOf(window, id)->Decode(2).isEmpty());
+      EXPECT_EQ(PictureOf(window, id)->image(2).size(), PictureOf(window, id)->size() * 2);
+    }
+    EXPECT_EQ(Differences(Shot(window.widget(scene.container)), Composed(window, bare, scene.shown, 2)), "");
+  }
+}
+
+TEST_F(SharpWindow, AFirstVisitDecodesAndMasksOnlyTheSharpRenderings) {
+  window.form().Button33Click();
+  window.form().Image31Click();
+  window.form().Button1Click();
+  window.Mirror();
+  Shot(window.widget(Panel1));
+  QCoreApplication::processEvents();
+  Shot(window.widget(Panel1));
+
+  const Picture& classroom = *PictureOf(window, Image1);
+  EXPECT_EQ(classroom.decodes(), 1);
+  EXPECT_TRUE(classroom.image(1).isNull()) << "the plain background was decoded too";
+  EXPECT_FALSE(classroom.image(2).isNull());
+  const Picture& teacher = *PictureOf(window, Image2);
+  EXPECT_EQ(teacher.decodes(), 2) << "the plain one read at start-up, the sharp one at its first draw";
+  EXPECT_EQ(teacher.masks(), 1);
+  EXPECT_EQ(teacher.keyColour(2), qRgb(255, 0, 255));
+}
+
+}  // namespace
+}  // namespace kvartulin
