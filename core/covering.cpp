@@ -35,4 +35,10 @@ bool Covered(const TForm1& form, Id id) {
   return false;
 }
 
+bool OnScreen(const TForm1& form, Id id) {
+  for (Id level = id; level != Id::Form1; level = Spec(level).container)
+    if (!form.Visible(level)) return false;
+  return !Covered(form, id);
+}
+
 }  // namespace kvartulin

@@ -11,4 +11,8 @@ namespace kvartulin {
 // items, sound channels) are never covered.
 bool Covered(const TForm1& form, Id id);
 
+// True while the player can see `id`: it and every container above it are visible, and no
+// opaque screen covers it whole.
+bool OnScreen(const TForm1& form, Id id);
+
 }  // namespace kvartulin

@@ -35,7 +35,12 @@ class TForm1 {
   void SetText(Id id, std::string_view text) { texts_[Index(id)] = text; }
 
   // Replaces the whole dialogue box with one line.
-  void SayLine(std::string_view line) { SetText(Id::Memo1, line); }
+  void SayLine(std::string_view line) {
+    SetText(Id::Memo1, line);
+    ++linesSaid_;
+  }
+  // How many lines the dialogue box has been given, the same line again included.
+  unsigned LinesSaid() const { return linesSaid_; }
 
   ProgressFlags flags;
 
@@ -122,6 +127,7 @@ class TForm1 {
   std::function<void()> close_;
   std::bitset<kControlCount> visible_;
   std::array<std::string, kControlCount> texts_;
+  unsigned linesSaid_ = 0;
 };
 
 }  // namespace kvartulin

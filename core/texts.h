@@ -5,6 +5,8 @@
 
 namespace kvartulin {
 
+inline constexpr std::string_view kGameName = "Квартулин";
+
 inline constexpr std::string_view kWindowCaption =
     "Квартулин"
     "                                                                                                  "

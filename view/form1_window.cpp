@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/accessible_names.h"
+#include "core/announcement.h"
+#include "core/covering.h"
 #include "core/events.h"
+#include "view/accessibility.h"
 #include "view/colours.h"
 #include "view/fonts.h"
 #include "view/hints.h"
@@ -15,10 +19,6 @@
 #include "view/widgets.h"
 
 namespace kvartulin {
-namespace {
-
-
-}  // namespace
 
 Form1Window::Form1Window(SoundChannels& sound)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -27,6 +27,8 @@ Form1Window::Form1Window(SoundChannels& sound)
   const ControlSpec& window = Spec(Id::Form1);
   setObjectName(ToQString(window.name));
   setWindowTitle(ToQString(window.text));
+  setAccessibleName(ToQString(AccessibleName(Id::Form1)));
+  InstallAccessibility();
   setFont(FontOf(window.style.font));
 
   auto* client = new QWidget(this);
@@ -37,6 +39,7 @@ Form1Window::Form1Window(SoundChannels& sound)
   palette.setColor(QPalette::Window, ColourOf(Id::Form1));
   client->setPalette(palette);
   setCentralWidget(client);
+  announcer_ = new Announcer(client);
 
   BuildMenu();
   BuildControls(client);
@@ -90,6 +93,7 @@ void Form1Window::BuildControls(QWidget* client) {
     // text keeps the whole text.
     if (c.kind == Kind::Label && c.style.autoSize) w->resize(w->sizeHint());
     if (c.kind == Kind::Picture) w->setAccessibleName(ToQString(c.text));
+    if (c.kind == Kind::Edit || c.kind == Kind::Memo) w->setAccessibleName(ToQString(AccessibleName(c.id)));
     if (c.style.cursor == Cursor::Hand) w->setCursor(Qt::PointingHandCursor);
     if (c.style.cursor == Cursor::Cross) w->setCursor(Qt::CrossCursor);
     if (IsGraphic(c.kind)) w->setFocusPolicy(Qt::NoFocus);
@@ -114,8 +118,12 @@ void Form1Window::BuildControls(QWidget* client) {
 }
 
 void Form1Window::OnEvent(Id control, Event event) {
+  // What the player cannot see cannot be pressed, whether by the mouse or by a screen reader.
+  if (!OnScreen(form_, control)) return;
+  const Sight before = event == Event::Click ? Look(form_) : Sight{};
   form_.Dispatch(control, event);
   Mirror();
+  if (event == Event::Click) announcer_->Say(ToQString(Announcement(before, form_, control)));
 }
 
 void Form1Window::OnTextEdited(Id control, std::string_view text) { form_.SetText(control, text); }

@@ -10,6 +10,7 @@ class QAction;
 
 namespace kvartulin {
 
+class Announcer;
 class Hints;
 
 // The one window of the game, built from the layout. It owns the game's state (TForm1),
@@ -36,6 +37,7 @@ class Form1Window : public QMainWindow, public ControlEvents {
 
   TForm1 form_;
   Hints* hints_;
+  Announcer* announcer_ = nullptr;
   std::array<QWidget*, kControlCount> widgets_{};
   std::array<QAction*, kControlCount> actions_{};
 };

@@ -68,7 +68,9 @@ QWidget* MakeEdit(const ControlSpec& spec, ControlEvents& events, QWidget* paren
   edit->setFont(FontOf(spec.style.font));
   if (spec.style.colour != Colour::Inherit) Paint(edit, QPalette::Base, ColourOf(spec.id));
   if (spec.style.flat) edit->setStyleSheet("QLineEdit { border: 1px solid black; background: white; }");
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [&events, id = spec.id](const QString& text) {
+  // Every change reaches the game, however it was made: typed, pasted or put in by a screen
+  // reader.
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [&events, id = spec.id](const QString& text) {
     events.OnTextEdited(id, text.toStdString());
   });
   return edit;

@@ -1,0 +1,93 @@
+#include "core/announcement.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/accessible_names.h"
+#include "core/covering.h"
+
+namespace kvartulin {
+namespace {
+
+bool IsScreen(Id id) { return id == Id::Form1 || Spec(id).kind == Kind::Panel; }
+
+// A visible panel inside `screen` that fills it whole, as the access lock fills the title.
+bool FilledByAnother(const TForm1& form, Id screen) {
+  const Rect outer{0, 0, Spec(screen).rect.width, Spec(screen).rect.height};
+  for (const ControlSpec& c : kLayout)
+    if (c.container == screen && c.id != screen && c.kind == Kind::Panel && form.Visible(c.id) &&
+        c.rect.left <= outer.left && c.rect.top <= outer.top &&
+        c.rect.left + c.rect.width >= outer.width && c.rect.top + c.rect.height >= outer.height)
+      return true;
+  return false;
+}
+
+bool InFront(const TForm1& form, Id screen) { return OnScreen(form, screen) && !FilledByAnother(form, screen); }
+
+std::optional<Location> LocationOf(Id panel) {
+  for (const LocationSpec& l : kLocations)
+    if (l.panel == panel) return l.location;
+  return std::nullopt;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// Joins sentences the way a voice pauses between them.
+void Append(std::string& said, std::string_view sentence) {
+  sentence = Trimmed(sentence);
+  if (sentence.empty()) return;
+  if (!said.empty()) said += std::string_view(".!?:").find(said.back()) == std::string_view::npos ? ". " : " ";
+  said += sentence;
+}
+
+// A screen other than a place: its name, then the lines written on it.
+std::string ScreenText(const TForm1& form, Id screen) {
+  std::string said;
+  if (screen != Id::Form1) Append(said, AccessibleName(screen));
+  for (const ControlSpec& c : kLayout)
+    if (c.container == screen && c.id != screen && c.kind == Kind::Label && OnScreen(form, c.id)) Append(said, c.text);
+  return said;
+}
+
+}  // namespace
+
+Sight Look(const TForm1& form) {
+  Sight sight;
+  for (const ControlSpec& c : kLayout)
+    if (IsScreen(c.id)) sight.inFront[Index(c.id)] = InFront(form, c.id);
+  sight.linesSaid = form.LinesSaid();
+  return sight;
+}
+
+std::string Arrival(const TForm1& form, Location location) {
+  const Id panel = SpecOf(location).panel;
+  std::string said(AccessibleName(panel));
+  std::string present;
+  // The figures are drawn over the place's opaque background: the people and the things.
+  for (const ControlSpec& c : kLayout) {
+    if (c.container != panel || c.kind != Kind::Picture || !c.style.transparent || !OnScreen(form, c.id)) continue;
+    if (!present.empty()) present += ", ";
+    present += c.text;
+  }
+  Append(said, present);
+  return said;
+}
+
+std::string Announcement(const Sight& before, const TForm1& form, Id control) {
+  std::string said;
+  for (const ControlSpec& c : kLayout) {
+    if (!IsScreen(c.id) || !InFront(form, c.id)) continue;
+    const std::optional<Location> location = LocationOf(c.id);
+    const bool pressedAgain = location && control == SpecOf(*location).button;
+    if (before.inFront[Index(c.id)] && !pressedAgain) continue;
+    Append(said, location ? Arrival(form, *location) : ScreenText(form, c.id));
+  }
+  if (form.LinesSaid() != before.linesSaid) Append(said, form.Text(Id::Memo1));
+  return said;
+}
+
+}  // namespace kvartulin

@@ -1,0 +1,30 @@
+#pragma once
+// What a player who cannot see the window is told after each event, besides what the control
+// in their hands says of itself: the screen or the place that has come to the front, then
+// the line the dialogue box was given.
+
+#include <bitset>
+#include <string>
+
+#include "core/form1.h"
+
+namespace kvartulin {
+
+// What the player saw before an event: which screens were in front, and how many lines the
+// dialogue box had been given.
+struct Sight {
+  std::bitset<kControlCount> inFront;
+  unsigned linesSaid = 0;
+};
+
+Sight Look(const TForm1& form);
+
+// The place's name, then who and what is there to be seen.
+std::string Arrival(const TForm1& form, Location location);
+
+// What to say after `control`'s event turned `before` into the form's state now; empty when
+// nothing came to the front and nothing was said. Pressing the button of the place the
+// player stands in tells the place again.
+std::string Announcement(const Sight& before, const TForm1& form, Id control);
+
+}  // namespace kvartulin

@@ -1,0 +1,235 @@
+// The game as a screen reader meets it: only through the accessibility interfaces, by the
+// names a player hears and the actions offered, never by where a control is on the screen.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleTextInterface>
+#include <QTest>
+#include <string_view>
+#include <vector>
+
+#include "core/game_content.h"
+#include "support/shown_window.h"
+#include "view/text.h"
+
+namespace kvartulin {
+namespace {
+
+const QString kDialogue = "Текушие диалоги / Информация";
+
+class ScreenReader : public ShownWindow {
+ protected:
+  QAccessibleInterface* Root() { return QAccessible::queryAccessibleInterface(&window); }
+
+  // Everything a reader can reach from the window that is shown, in tree order.
+  std::vector<QAccessibleInterface*> Seen() {
+    std::vector<QAccessibleInterface*> seen;
+    Walk(Root(), seen);
+    return seen;
+  }
+
+  // The one shown object with this role and name.
+  QAccessibleInterface* Find(QAccessible::Role role, const QString& name) {
+    std::vector<QAccessibleInterface*> found;
+    for (QAccessibleInterface* iface : Seen())
+      if (iface->role() == role && iface->text(QAccessible::Name) == name) found.push_back(iface);
+    if (found.size() != 1) {
+      ADD_FAILURE() << found.size() << " shown objects named \"" << name.toStdString() << "\"";
+      return nullptr;
+    }
+    return found.front();
+  }
+
+  bool IsSeen(QAccessible::Role role, const QString& name) {
+    for (QAccessibleInterface* iface : Seen())
+      if (iface->role() == role && iface->text(QAccessible::Name) == name) return true;
+    return false;
+  }
+
+  void Press(const QString& name) {
+    QAccessibleInterface* button = Find(QAccessible::Button, name);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->actionInterface());
+    ASSERT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // A push button pressed this way shows itself down for a moment and clicks on release.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !button->state().pressed; }, 5000));
+  }
+
+  void Type(const QString& name, const QString& text) {
+    QAccessibleInterface* box = Find(QAccessible::EditableText, name);
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->editableTextInterface());
+    box->editableTextInterface()->replaceText(0, box->textInterface()->characterCount(), text);
+  }
+
+  // What the window last gave a screen reader to speak: the text of its notification.
+  QString Heard() {
+    for (QAccessibleInterface* iface : Seen())
+      if (iface->role() == QAccessible::Notification) return iface->text(QAccessible::Name);
+    return {};
+  }
+
+  QString Dialogue() {
+    QAccessibleInterface* box = Find(QAccessible::EditableText, kDialogue);
+    if (!box) return {};
+    return box->textInterface()->text(0, box->textInterface()->characterCount());
+  }
+
+ private:
+  static void Walk(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& seen) {
+    if (!iface || iface->state().invisible) return;
+    seen.push_back(iface);
+    for (int i = 0; i < iface->childCount(); ++i) Walk(iface->child(i), seen);
+  }
+
+};
+
+// One step of the shortest way out: a control pressed, or a text typed into an edit box.
+struct Step {
+  std::string_view control;
+  std::string_view typed;       // empty: the control is pressed
+  std::string_view says;        // the dialogue box's new line; empty when it keeps the last
+  std::string_view heard = {};  // what the reader is given, when not the new line
+};
+
+constexpr std::string_view kApply = "Предмет № (применить к персоне)";
+constexpr std::string_view kApplyButton = "Применить к персоне в данной локации ";
+
+// clang-format off
+const Step kShortestWay[]{
+    {"Введите пароль доступа: первый код", AccessCodes[0], {}},
+    {"Введите пароль доступа: второй код", AccessCodes[1], {}},
+    {"Введите пароль доступа: третий код", AccessCodes[2], {}},
+    {"Проверить", {}, {}},
+    {"Вход", {}, {}, "Квартулин. v 1.0.2"},
+    {"Играть", {}, {}, "Выберите локацию. Чердак Софт - cherdak.example - Kvart"},
+    {"Секретарь", {}, {}, "Секретарь. Листочек с телефоном школы"},
+    {"Листочек с телефоном школы", {}, {}},
+    {"Гардероб", {}, {}, "Гардероб. Ключ от гардероба"},
+    {"Ключ от гардероба", {}, {}},
+    {"Лестница", {}, {}, "Лестница. Уборщица"},
+    {kApply, "4", {}},
+    {kApplyButton, {}, "Похоже, увидев ключ, уборщица действительно поверила, что гардероб открыт и бросилась проверять та ли дверь открыта, за которую она отвечает ..."},
+    {"Поискать за дверью", {}, "Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась мыть окна..."},
+    {"Кабинет информатики", {}, {}, "Кабинет информатики. Мирель Дюсо, Лист чистой бумаги"},
+    {"Предмет № (совместить)", "2", {}},
+    {"с предмметом № (совместить)", "3", {}},
+    {"Совместить", {}, "Вы позвонили на школьный телефон. Мирель Дюсо взяла трубку и отвернулась..."},
+    {"Лист чистой бумаги", {}, {}},
+    {kApply, "5", {}},
+    {kApplyButton, {}, "Мирель Дюсо с нескрываемым удовольствием протёрла свои очки и с радостным выражением лица уставилась на вас..."},
+    {"Секретарь", {}, {}, "Секретарь"},
+    {kApply, "1", {}},
+    {kApplyButton, {}, "Конечно, бумага поганенькая... ты что у Мирель Дюсо брал?... Ну да сойдёт. Теперь мне нужен бланк, чтобы напечатать форму для справки. Он на сервере в кабинете информатики. Думаю, учительница даст его тебе без особых препирательств..."},
+    {"Кабинет информатики", {}, {}, "Кабинет информатики. Мирель Дюсо"},
+    {"Спросить про бланк для справки.", {}, "Я бы с удовольствием дала тебе бланк, но я совершенно не помню пароль на своём компе! Если хочешь, то можешь попытаться ввести его сам!"},
+    {"Ввести пароль...", {}, {}, "Ввести пароль"},
+    {"Пароль", ComputerPassword, {}},
+    {"OK", {}, "Правильный пароль! Мирель Дюсо качнула вам форму на дискету и отдала."},
+    {"Секретарь", {}, {}, "Секретарь"},
+    {kApply, "4", {}},
+    {kApplyButton, {}, "Ладно... сейчас напечатаю... О НЕТ! У меня закончился тонер! Всё дело в нём!"},
+    {"Кабинет информатики", {}, {}, "Кабинет информатики. Мирель Дюсо, Тонер"},
+    {"Тонер", {}, {}},
+    {"Секретарь", {}, {}, "Секретарь"},
+    {kApply, "4", {}},
+    {kApplyButton, {}, "Отлично! Вот тебе твоя справка! И свали отсюда нафиг!!!"},
+    {"Выход из школы", {}, {}, "Выход из школы. Злобный охранник, Зажигалкка"},
+    {kApply, "4", {}},
+    {kApplyButton, {}, "Охранник: ладноуж... Выходи!"},
+    {"Выйти из школы", {}, {}, "Поздравляем. CONGRATULATIONS! Вы прошли всю игру!!! Аддоны, патчи и новые версии на cherdak.example"},
+};
+// clang-format on
+
+TEST_F(ScreenReader, PlaysFromTheLockToTheDoorByNamesAndActionsAlone) {
+  QString says;
+  for (const Step& step : kShortestWay) {
+    SCOPED_TRACE(std::string(step.control) + (step.typed.empty() ? "" : " <- " + std::string(step.typed)));
+    const QString heardBefore = Heard();
+    if (step.typed.empty())
+      Press(ToQString(step.control));
+    else
+      Type(ToQString(step.control), ToQString(step.typed));
+    if (!step.says.empty()) says = ToQString(step.says);
+    // The dialogue box is seen from the first "play" on.
+    if (IsSeen(QAccessible::EditableText, kDialogue))
+      EXPECT_EQ(Dialogue(), says);
+    else
+      EXPECT_TRUE(says.isEmpty());
+
+    const std::string_view expected = step.heard.empty() ? step.says : step.heard;
+    EXPECT_EQ(Heard(), expected.empty() ? heardBefore : ToQString(expected));
+  }
+  // The picked-up items are in the inventory, where the reader finds them.
+  EXPECT_TRUE(IsSeen(QAccessible::Graphic, "Справка"));
+  EXPECT_TRUE(IsSeen(QAccessible::Graphic, "Странная грязная тряпочка"));
+
+  Press("Выход");
+  EXPECT_TRUE(Root()->state().invisible);
+}
+
+TEST_F(ScreenReader, ListsOnlyWhatThePlayerCanSee) {
+  // The lock covers the title, and the title covers the game.
+  EXPECT_TRUE(IsSeen(QAccessible::Button, "Проверить"));
+  EXPECT_FALSE(IsSeen(QAccessible::Button, "Вход"));  // hidden until the codes are right
+  EXPECT_FALSE(IsSeen(QAccessible::Button, "Играть"));
+  EXPECT_FALSE(IsSeen(QAccessible::Button, "Кабинет информатики"));
+
+  // The About panel comes up over the lock and hides its whole code box.
+  QAccessibleInterface* about = Find(QAccessible::MenuItem, "О программе");
+  ASSERT_TRUE(about);
+  about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(IsSeen(QAccessible::Pane, "О программе"));
+  EXPECT_FALSE(IsSeen(QAccessible::Button, "Проверить"));
+  Press("OK");
+  EXPECT_TRUE(IsSeen(QAccessible::Button, "Проверить"));
+
+  window.form().Button33Click();
+  window.Mirror();
+  EXPECT_TRUE(IsSeen(QAccessible::Button, "Играть"));
+  EXPECT_TRUE(IsSeen(QAccessible::Graphic, "Квартулин"));
+  EXPECT_FALSE(IsSeen(QAccessible::Button, "Кабинет информатики"));
+
+  Press("Играть");
+  EXPECT_TRUE(IsSeen(QAccessible::Button, "Кабинет информатики"));
+  EXPECT_TRUE(IsSeen(QAccessible::StaticText, "Выберите локацию"));
+  EXPECT_TRUE(IsSeen(QAccessible::Graphic, "Ваш мобильник"));
+  EXPECT_FALSE(IsSeen(QAccessible::Button, "Играть"));
+}
+
+TEST_F(ScreenReader, EverythingShownHasANameAndPicturesSayWhatTheyAre) {
+  const auto everythingNamed = [this] {
+    for (QAccessibleInterface* iface : Seen()) {
+      // The menu bar and the insides of a text box are no controls of their own.
+      if (iface->role() == QAccessible::MenuBar || iface->parent()->role() == QAccessible::EditableText) continue;
+      EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty()) << "role " << iface->role();
+    }
+  };
+  everythingNamed();
+  EXPECT_EQ(Root()->text(QAccessible::Name), "Квартулин");
+  window.form().Button33Click();
+  window.form().Image35Click();
+  window.Mirror();
+  everythingNamed();
+  Press("Играть");
+  Press("Кабинет информатики");
+  everythingNamed();
+  EXPECT_TRUE(IsSeen(QAccessible::Pane, "Кабинет информатики"));
+  EXPECT_TRUE(IsSeen(QAccessible::Grouping, "Возможные действия в данной локации"));
+
+  // A person is a picture to look at; a thing to take is a picture to press.
+  QAccessibleInterface* teacher = Find(QAccessible::Graphic, "Мирель Дюсо");
+  ASSERT_TRUE(teacher);
+  EXPECT_EQ(teacher->text(QAccessible::Description), "Мирель Дюсо");
+  EXPECT_TRUE(teacher->actionInterface()->actionNames().isEmpty());
+  QAccessibleInterface* paper = Find(QAccessible::Button, "Лист чистой бумаги");
+  ASSERT_TRUE(paper);
+  EXPECT_EQ(paper->text(QAccessible::Description), "Лист чистой бумаги");
+}
+
+}  // namespace
+}  // namespace kvartulin

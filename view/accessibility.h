@@ -1,0 +1,29 @@
+#pragma once
+// The window as a screen reader reads it. Buttons, edit boxes and memos speak for themselves
+// through Qt; the game's own controls (pictures, labels, panels, group boxes) are described
+// here from the layout, and only what the player can see is listed. Nothing is built until a
+// reader asks for it.
+
+#include <QObject>
+#include <QString>
+
+namespace kvartulin {
+
+// Lets the game's own controls answer a screen reader. Safe to call more than once.
+void InstallAccessibility();
+
+// The window's voice: what it says is spoken by a screen reader wherever the player's focus
+// is. It is the last child of the window's client area in the accessibility tree.
+class Announcer : public QObject {
+ public:
+  explicit Announcer(QObject* parent);
+
+  // An empty text says nothing.
+  void Say(const QString& text);
+  const QString& text() const { return text_; }
+
+ private:
+  QString text_;
+};
+
+}  // namespace kvartulin
