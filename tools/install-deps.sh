@@ -12,6 +12,9 @@ packages=(
   fonts-liberation2 librsvg2-bin
   # The start-up failure test runs the game on its own X server and answers its error box.
   xvfb xdotool
+  # Only the Orca test: the screen reader with a silent voice, the buses it listens on and a
+  # window manager to give the game the focus.
+  orca speech-dispatcher at-spi2-core dbus python3-pyatspi openbox
 )
 # Tools for looking at and listening to the running game by hand, and for the start-up bench
 # (bench/startup), which watches for the first frame through the X DAMAGE extension.

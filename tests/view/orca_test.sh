@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# The teacher's first answer, heard through the desktop's own screen reader: the real game runs
+# on an X server of its own with openbox, on a session bus of its own with the accessibility
+# bus, while Orca listens and speaks through speech-dispatcher's dummy voice. Everything the
+# player does goes through the accessibility bus, as a screen reader's user does it: the lock's
+# codes typed, the way to the classroom pressed, and "Спросить у Мирель Дюсо разрешения
+# посидеть на компьютере" pressed without moving the focus. Orca must send the answer to
+# speech. Every wait polls a condition; the deadlines only keep a fault from hanging the test.
+# Usage: orca_test.sh PATH_TO_KVARTULIN LOCK_CODE_1 LOCK_CODE_2 LOCK_CODE_3
+# With KVARTULIN_ORCA_LOG set to a file name, Orca's debug log is kept there.
+set -uo pipefail
+
+# A session bus of its own, which ends with the test and takes the accessibility bus along.
+if [ -z "${KVARTULIN_ORCA_TEST_BUS:-}" ]; then
+  KVARTULIN_ORCA_TEST_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+game=$(realpath "$1")
+codes=("$2" "$3" "$4")
+answer="Гадский папа! Ничего не слышу! У меня очки запотели!!!"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  [ -n "${KVARTULIN_ORCA_LOG:-}" ] && cp "$work/orca.log" "$KVARTULIN_ORCA_LOG" 2>/dev/null
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  [ -s "$work/runtime/speech-dispatcher/pid/speech-dispatcher.pid" ] &&
+    kill "$(cat "$work/runtime/speech-dispatcher/pid/speech-dispatcher.pid")" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" | tail -n 20
+  [ -s "$work/orca.log" ] && grep -a "SPEECH OUTPUT\|ERROR\|Traceback" "$work/orca.log" | sed 's/^/  orca: /' | tail -n 40
+  exit 1
+}
+
+wait_for() {
+  local deadline=$((SECONDS + 60))
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.2
+  done
+}
+
+# A home of its own: Orca's settings, speech-dispatcher's socket and its dummy voice.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/orca-prefs"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+EOF
+export GSETTINGS_BACKEND=memory
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+# Orca, with its debug log written line by line so that it can be followed as it grows.
+/usr/bin/python3 - --disable braille --user-prefs "$work/orca-prefs" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 <<'EOF' &
+import runpy, sys
+
+def open_line_by_line(file, mode="r", *args, **kwargs):
+    if "b" not in mode:
+        kwargs.setdefault("buffering", 1)
+    return open(file, mode, *args, **kwargs)
+
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path("/usr/bin/orca", init_globals={"open": open_line_by_line}, run_name="__main__")
+EOF
+pids+=($!)
+orca_ready() { grep -aq "ORCA: Startup complete" "$work/orca.log" 2>/dev/null; }
+wait_for orca_ready || fail "Orca did not start: $(cat "$work/orca.out")"
+
+(cd "$(dirname "$game")" && exec env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy \
+   timeout 240 "$game" >"$work/game.log" 2>&1) &
+pids+=($!)
+window_up() { window=$(xdotool search --onlyvisible --name '^Квартулин' 2>/dev/null | head -n1) && [ -n "$window" ]; }
+wait_for window_up || fail "the game's window did not come up"
+window_active() { xdotool windowactivate "$window" 2>/dev/null; [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+wait_for window_active || fail "the game's window could not be made active"
+
+/usr/bin/python3 - "${codes[@]}" <<'EOF' || fail "the game could not be played through the accessibility bus"
+import sys, time
+import pyatspi
+
+def wait_for(what, find):
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.2)
+    sys.exit("not found: " + what)
+
+def showing(obj):
+    try:
+        return obj.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+def search(obj, role, name):
+    if not showing(obj):
+        return None
+    if obj.getRole() == role and obj.name == name:
+        return obj
+    for i in range(obj.childCount):
+        found = search(obj.getChildAtIndex(i), role, name)
+        if found:
+            return found
+    return None
+
+def app():
+    for a in pyatspi.Registry.getDesktop(0):
+        if a and a.name == "kvartulin":
+            return a
+    return None
+
+def control(role, name):
+    def find():
+        a = app()
+        if not a:
+            return None
+        for i in range(a.childCount):
+            found = search(a.getChildAtIndex(i), role, name)
+            if found:
+                return found
+        return None
+    return wait_for(name, find)
+
+def press(name):
+    action = control(pyatspi.ROLE_PUSH_BUTTON, name).queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            action.doAction(i)
+            return
+    sys.exit("no Press action: " + name)
+
+def type_into(name, text):
+    control(pyatspi.ROLE_TEXT, name).queryEditableText().insertText(0, text, len(text))
+
+for place, code in zip(("первый", "второй", "третий"), sys.argv[1:]):
+    type_into("Введите пароль доступа: %s код" % place, code)
+press("Проверить")
+press("Вход")
+press("Играть")
+press("Кабинет информатики")
+press("Спросить у Мирель Дюсо разрешения посидеть на компьютере")
+EOF
+
+spoken() { grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -qF "$answer"; }
+wait_for spoken || fail "Orca did not speak the teacher's answer"
+echo "PASS: Orca spoke the teacher's answer"
