@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/data_folder.h"
 #include "view/fonts.h"
 #include "view/form1_window.h"
 #include "media/sdl_sound_channels.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle("Windows");
   kvartulin::LoadFonts();
+  kvartulin::EnterDataFolder();
   // Every sound opens before the window exists: a game that cannot sound does not start, and
   // the player learns why from the one box, never from anything later.
   std::optional<kvartulin::SdlSoundChannels> sound;
