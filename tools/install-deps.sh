@@ -15,6 +15,8 @@ packages=(
   # Only the Orca test: the screen reader with a silent voice, the buses it listens on and a
   # window manager to give the game the focus.
   orca speech-dispatcher at-spi2-core dbus python3-pyatspi openbox
+  # The package test builds the Debian package and checks it, its desktop entry and metainfo.
+  dpkg-dev lintian desktop-file-utils appstream
 )
 # Tools for looking at and listening to the running game by hand, and for the start-up bench
 # (bench/startup), which watches for the first frame through the X DAMAGE extension.
