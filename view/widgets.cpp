@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -63,8 +64,28 @@ void Paint(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
   w->setPalette(palette);
 }
 
+// An edit box that selects its text when Tab brings the focus only once the focus is told:
+// a screen reader that hears of the caret first takes the box for one it has already read
+// out, and says nothing of it.
+class EditWidget : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+      return QLineEdit::focusInEvent(event);
+    QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&unselected);
+    QTimer::singleShot(0, this, [this] {
+      if (hasFocus() && !hasSelectedText()) selectAll();
+    });
+  }
+};
+
 QWidget* MakeEdit(const ControlSpec& spec, ControlEvents& events, QWidget* parent) {
-  auto* edit = new QLineEdit(ToQString(spec.text), parent);
+  auto* edit = new EditWidget(ToQString(spec.text), parent);
   edit->setFont(FontOf(spec.style.font));
   if (spec.style.colour != Colour::Inherit) Paint(edit, QPalette::Base, ColourOf(spec.id));
   if (spec.style.flat) edit->setStyleSheet("QLineEdit { border: 1px solid black; background: white; }");

@@ -7,6 +7,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
+#include <QLineEdit>
 #include <QTest>
 #include <string_view>
 #include <vector>
@@ -229,6 +230,19 @@ TEST_F(ScreenReader, EverythingShownHasANameAndPicturesSayWhatTheyAre) {
   QAccessibleInterface* paper = Find(QAccessible::Button, "Лист чистой бумаги");
   ASSERT_TRUE(paper);
   EXPECT_EQ(paper->text(QAccessible::Description), "Лист чистой бумаги");
+}
+
+// An edit box reached by Tab is told to the reader before its text is selected, and the text
+// is selected all the same.
+TEST_F(ScreenReader, TabStillSelectsWhatAnEditBoxHolds) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* second = static_cast<QLineEdit*>(window.widget(Id::Edit6));
+  second->setText("69");
+  window.widget(Id::Edit5)->setFocus();
+  QTest::keyClick(window.widget(Id::Edit5), Qt::Key_Tab);
+  EXPECT_TRUE(second->hasFocus());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return second->selectedText() == "69"; }, 5000));
 }
 
 }  // namespace
