@@ -9,30 +9,7 @@ set -uo pipefail
 
 cpack=$1
 config=$(realpath "$2")
-work=$(mktemp -d)
-xvfb=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
-  exit 1
-}
-
-# Polls `$@` until it succeeds; the deadline only keeps a fault from hanging the test.
-wait_for() {
-  local deadline=$((SECONDS + 30))
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/../support/own_x_server.sh"
 
 "$cpack" --config "$config" -B "$work/package" >"$work/cpack.log" 2>&1 || fail "cpack: $(cat "$work/cpack.log")"
 debs=("$work"/package/*.deb)
@@ -49,11 +26,7 @@ for metainfo in "$root"/usr/share/metainfo/*.metainfo.xml; do
   appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects ${metainfo##*/}"
 done
 
-# Xvfb chooses a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-wait_for test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_x_server
 
 command=$(sed -n 's/^Exec=//p' "${entries[0]}")
 mkdir "$work/home"
@@ -61,7 +34,6 @@ mkdir "$work/home"
   timeout 120 $command >"$work/game.log" 2>&1) &
 game_pid=$!
 
-visible_windows() { xdotool search --onlyvisible --class '.' 2>/dev/null; }
 window_is_up() { [ -n "$(visible_windows)" ]; }
 wait_for window_is_up || fail "no window came up for '$command'"
 window=$(visible_windows | head -n1)

@@ -7,42 +7,13 @@
 set -uo pipefail
 
 game=$(realpath "$1")
-work=$(mktemp -d)
-xvfb=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
-  exit 1
-}
-
-# Polls `$@` until it succeeds; the deadline only keeps a fault from hanging the test.
-wait_for() {
-  local deadline=$((SECONDS + 30))
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-}
-
-# Xvfb chooses a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-wait_for test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "$0")/../support/own_x_server.sh"
+start_x_server
 
 mkdir "$work/run"
 (cd "$work/run" && exec env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy timeout 120 "$game" >"$work/game.log" 2>&1) &
 game_pid=$!
 
-visible_windows() { xdotool search --onlyvisible --name '.' 2>/dev/null; }
 box_is_up() { [ -n "$(visible_windows)" ]; }
 wait_for box_is_up || fail "no window came up"
 windows=$(visible_windows)
