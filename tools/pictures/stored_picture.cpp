@@ -23,24 +23,35 @@ QString StoreJpeg(const QImage& rendered, const QString& path) {
   return {};
 }
 
-QImage OnKeyGround(const QImage& rendered, QRgb key) {
+QImage OnKeyGround(const QImage& rendered, QRgb key, const QImage& beneath, QPoint at) {
   // Straight colours: rsvg-convert's PNG keeps them apart from coverage, so a half-covered
   // edge pixel keeps its real colour instead of one darkened towards black.
   const QImage straight = rendered.convertToFormat(QImage::Format_ARGB32);
+  const QRect scene = beneath.rect().translated(-at);
   QImage out(straight.size(), QImage::Format_RGB32);
   for (int y = 0; y < out.height(); ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
     auto* px = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < out.width(); ++x) px[x] = qAlpha(in[x]) < 128 ? key : (in[x] | 0xff000000u);
+    for (int x = 0; x < out.width(); ++x) {
+      const int a = qAlpha(in[x]);
+      if (a == 0 || a == 255 || !scene.contains(x, y)) {
+        px[x] = a < 128 ? key : (in[x] | 0xff000000u);
+        continue;
+      }
+      const QRgb under = beneath.pixel(x + at.x(), y + at.y());
+      auto mix = [a](int figure, int ground) { return (figure * a + ground * (255 - a) + 127) / 255; };
+      px[x] = qRgb(mix(qRed(in[x]), qRed(under)), mix(qGreen(in[x]), qGreen(under)), mix(qBlue(in[x]), qBlue(under)));
+      if ((px[x] & 0xffffffu) == (key & 0xffffffu)) px[x] ^= 1;  // a mix must never vanish as ground
+    }
   }
   const int right = out.width() - 1, bottom = out.height() - 1;
   for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}) out.setPixel(x, y, key);
   return out;
 }
 
-QString StoreBitmap(const QImage& rendered, QRgb key, const QString& path) {
+QString StoreBitmap(const QImage& bitmap, const QString& path) {
   // Qt writes an RGB32 image as 24-bit BMP: 40-byte info header, pixels from byte 54.
-  if (!OnKeyGround(rendered, key).save(path, "BMP")) return "cannot write " + path;
+  if (!bitmap.save(path, "BMP")) return "cannot write " + path;
   return {};
 }
 
