@@ -167,9 +167,9 @@ class ToolTipWatcher : public QObject {
   }
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
+QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* announcer = dynamic_cast<Announcer*>(object)) return new AnnouncerInterface(announcer);
-  if (auto* tip = qobject_cast<QLabel*>(object); tip && className == QLatin1String("QTipLabel"))
+  if (auto* tip = qobject_cast<QLabel*>(object); tip && tip->windowType() == Qt::ToolTip)
     return new ToolTipInterface(tip);
   auto* w = qobject_cast<QWidget*>(object);
   if (!w || w->isWindow() || !WindowOf(w)) return nullptr;

@@ -20,10 +20,10 @@
 
 namespace kvartulin {
 
-Form1Window::Form1Window(SoundChannels& sound)
+Form1Window::Form1Window(SoundChannels& sound, HintClock* hintClock)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       form_(sound, [this] { close(); }),
-      hints_(new Hints(this)) {
+      hints_(new Hints(this, hintClock)) {
   const ControlSpec& window = Spec(Id::Form1);
   setObjectName(ToQString(window.name));
   setWindowTitle(ToQString(window.text));

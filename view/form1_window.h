@@ -11,6 +11,7 @@ class QAction;
 namespace kvartulin {
 
 class Announcer;
+class HintClock;
 class Hints;
 
 // The one window of the game, built from the layout. It owns the game's state (TForm1),
@@ -18,7 +19,8 @@ class Hints;
 // widgets.
 class Form1Window : public QMainWindow, public ControlEvents {
  public:
-  explicit Form1Window(SoundChannels& sound);
+  // The hints keep real time unless given a clock of their own.
+  explicit Form1Window(SoundChannels& sound, HintClock* hintClock = nullptr);
 
   TForm1& form() { return form_; }
   // The widget of a control, or nullptr for controls that have none (sound channels).

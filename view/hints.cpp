@@ -1,9 +1,12 @@
 #include "view/hints.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QToolTip>
-#include <QWidget>
+
+#include "view/text.h"
 
 namespace kvartulin {
 namespace {
@@ -11,32 +14,62 @@ namespace {
 // Below the pointer: under the arrow's tip, as the desktop places tooltips.
 constexpr int kBelowPointer = 20;
 
-Id IdOf(const QWidget* w) { return static_cast<Id>(w->property("kvartulinId").toInt()); }
+class RealTime : public HintClock {
+ public:
+  RealTime() {
+    clock_.start();
+    alarm_.setSingleShot(true);
+    QObject::connect(&alarm_, &QTimer::timeout, &alarm_, [this] { ring_(); });
+  }
+  std::int64_t Now() const override { return clock_.elapsed(); }
+  void SetAlarm(std::optional<std::int64_t> at, std::function<void()> ring) override {
+    ring_ = std::move(ring);
+    if (at)
+      alarm_.start(static_cast<int>(std::max<std::int64_t>(0, *at - Now())));
+    else
+      alarm_.stop();
+  }
+
+ private:
+  QElapsedTimer clock_;
+  QTimer alarm_;
+  std::function<void()> ring_;
+};
 
 }  // namespace
 
-Hints::Hints(QObject* parent) : QObject(parent) {
-  clock_.start();
-  timer_.setSingleShot(true);
-  connect(&timer_, &QTimer::timeout, this, [this] {
-    logic_.Advance(clock_.elapsed());
+Hints::Hints(QObject* parent, HintClock* clock)
+    : QObject(parent),
+      realTime_(clock ? nullptr : new RealTime),
+      clock_(clock ? *clock : *realTime_),
+      tip_(new QLabel(nullptr, Qt::ToolTip | Qt::WindowTransparentForInput)) {
+  tip_->setObjectName("hint");
+  tip_->setPalette(QToolTip::palette());
+  tip_->setFont(QToolTip::font());
+  tip_->setAutoFillBackground(true);
+  tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  tip_->setMargin(1);
+  // A leave and the next control's enter and move come in one step of the pointer; the step
+  // is over when the event loop next turns.
+  stepEnd_.setSingleShot(true);
+  stepEnd_.setInterval(0);
+  connect(&stepEnd_, &QTimer::timeout, this, [this] {
+    logic_.PointerAt(std::nullopt, clock_.Now());
     Update();
   });
   qApp->installEventFilter(this);
 }
 
-void Hints::PointerAt(QWidget* hinted, QPoint globalPos) {
-  under_ = hinted;
+Hints::~Hints() = default;
+
+void Hints::PointerAt(Id control, QPoint globalPos) {
+  stepEnd_.stop();
   pointer_ = globalPos;
-  logic_.PointerAt(IdOf(hinted), clock_.elapsed());
+  logic_.PointerAt(control, clock_.Now());
   Update();
 }
 
-void Hints::PointerOff() {
-  under_ = nullptr;
-  logic_.PointerAt(std::nullopt, clock_.elapsed());
-  Update();
-}
+void Hints::PointerLeft() { stepEnd_.start(); }
 
 bool Hints::eventFilter(QObject*, QEvent* event) {
   const QEvent::Type t = event->type();
@@ -48,16 +81,22 @@ bool Hints::eventFilter(QObject*, QEvent* event) {
 }
 
 void Hints::Update() {
-  const bool wanted = logic_.Shown() && under_ && QApplication::activeWindow();
-  if (wanted && !onScreen_)
-    QToolTip::showText(pointer_ + QPoint(0, kBelowPointer), under_->accessibleName(), under_);
-  else if (!wanted && onScreen_)
-    QToolTip::hideText();
-  onScreen_ = wanted;
-  if (const auto deadline = logic_.NextDeadline())
-    timer_.start(static_cast<int>(std::max<std::int64_t>(0, *deadline - clock_.elapsed())));
-  else
-    timer_.stop();
+  const std::optional<Id> wanted = QApplication::activeWindow() ? logic_.Shown() : std::nullopt;
+  if (wanted != onScreen_) {
+    if (wanted) {
+      tip_->setText(ToQString(Spec(*wanted).text));
+      tip_->adjustSize();
+      tip_->move(pointer_ + QPoint(0, kBelowPointer));
+      tip_->show();
+    } else {
+      tip_->hide();
+    }
+    onScreen_ = wanted;
+  }
+  clock_.SetAlarm(logic_.NextDeadline(), [this] {
+    logic_.Advance(clock_.Now());
+    Update();
+  });
 }
 
 }  // namespace kvartulin

@@ -53,12 +53,17 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (!spec_.text.empty()) hints_.PointerAt(this, event->globalPosition().toPoint());
+  if (!spec_.text.empty()) hints_.PointerAt(spec_.id, event->globalPosition().toPoint());
   events_.OnEvent(spec_.id, Event::MouseMove);
 }
 
+void PictureWidget::enterEvent(QEnterEvent* event) {
+  // Also where the picture comes up under a pointer at rest.
+  if (!spec_.text.empty()) hints_.PointerAt(spec_.id, event->globalPosition().toPoint());
+}
+
 void PictureWidget::leaveEvent(QEvent*) {
-  if (!spec_.text.empty()) hints_.PointerOff();
+  if (!spec_.text.empty()) hints_.PointerLeft();
 }
 
 void GivePictures(const std::array<QWidget*, kControlCount>& widgets, QObject* owner) {

@@ -1,0 +1,165 @@
+// When the pictures' hints show and hide, driven as the player drives them: the pointer
+// entering, moving over, leaving the real widgets of the window and going on to the next,
+// presses of mouse and keys, and the hints' clock turned by hand.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "support/application.h"
+#include "support/recording_sound.h"
+#include "view/form1_window.h"
+#include "view/hints.h"
+
+namespace kvartulin {
+namespace {
+
+using enum Id;
+
+class HandClock : public HintClock {
+ public:
+  std::int64_t Now() const override { return now_; }
+  void SetAlarm(std::optional<std::int64_t> at, std::function<void()> ring) override {
+    at_ = at;
+    ring_ = std::move(ring);
+  }
+  // Lets `ms` pass, ringing every alarm that falls due on the way, each at its own time.
+  void Turn(std::int64_t ms) {
+    const std::int64_t until = now_ + ms;
+    while (at_ && *at_ <= until) {
+      now_ = *std::exchange(at_, std::nullopt);
+      std::exchange(ring_, nullptr)();
+    }
+    now_ = until;
+  }
+
+ private:
+  std::int64_t now_ = 0;
+  std::optional<std::int64_t> at_;
+  std::function<void()> ring_;
+};
+
+class HintsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { StartApplication("hints_test"); }
+
+  // The classroom on the first visit: the teacher facing the room, the paper on the desk.
+  HintsTest() {
+    window.form().Button33Click();
+    window.form().Image31Click();
+    window.form().Button1Click();
+    window.Mirror();
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
+  // One step of the pointer to a point inside `control`; the event loop turns once after it,
+  // as after every step of a real pointer.
+  void MoveTo(Id control, QPoint inside) {
+    const QPoint at = window.widget(control)->mapTo(&window, inside);
+    QTest::mouseMove(window.windowHandle(), at);
+    QCoreApplication::processEvents();
+    pointer = window.mapToGlobal(at);
+  }
+
+  // The hint on screen, or "" for none.
+  QString Hint() const {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "hint" && w->isVisible()) return static_cast<QLabel*>(w)->text();
+    return "";
+  }
+
+  QPoint HintAt() const {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "hint" && w->isVisible()) return w->pos();
+    return {};
+  }
+
+  HandClock clock;
+  RecordingSound sound;
+  Form1Window window{sound, &clock};
+  QPoint pointer;
+};
+
+const QPoint kOnTeacher(60, 120);
+const QPoint kOnRoom(150, 200);  // in the classroom picture, clear of the people and the paper
+const QPoint kOnPaper(28, 28);
+const QPoint kOnActionBox(500, 10);  // the action box has no hint
+
+TEST_F(HintsTest, ShowsBelowThePointerOnceItRestsAndHidesAfterItsTime) {
+  MoveTo(Image2, kOnTeacher);
+  clock.Turn(400);
+  MoveTo(Image2, kOnTeacher + QPoint(3, 0));  // still moving: the wait starts again
+  clock.Turn(499);
+  EXPECT_EQ(Hint(), "");
+  clock.Turn(1);
+  EXPECT_EQ(Hint(), "Мирель Дюсо");
+  EXPECT_EQ(HintAt().x(), pointer.x());
+  EXPECT_GT(HintAt().y(), pointer.y());
+  clock.Turn(2499);
+  EXPECT_EQ(Hint(), "Мирель Дюсо");
+  clock.Turn(1);
+  EXPECT_EQ(Hint(), "");
+  // Not again while the pointer stays on the same picture.
+  MoveTo(Image2, kOnTeacher + QPoint(0, 5));
+  clock.Turn(10000);
+  EXPECT_EQ(Hint(), "");
+}
+
+TEST_F(HintsTest, MovingStraightToAnotherHintedPictureShowsItsHintAtOnce) {
+  MoveTo(Image2, kOnTeacher);
+  clock.Turn(500);
+  ASSERT_EQ(Hint(), "Мирель Дюсо");
+  // Off the teacher onto the room behind her, and on to the paper, with no time passing.
+  MoveTo(Image1, kOnRoom);
+  EXPECT_EQ(Hint(), "Кабинет информатики.");
+  MoveTo(Image11, kOnPaper);
+  EXPECT_EQ(Hint(), "Лист чистой бумаги");
+  EXPECT_EQ(HintAt().x(), pointer.x());
+  // The new hint keeps its own time.
+  clock.Turn(2499);
+  EXPECT_EQ(Hint(), "Лист чистой бумаги");
+  clock.Turn(1);
+  EXPECT_EQ(Hint(), "");
+}
+
+TEST_F(HintsTest, ByWayOfAControlWithoutAHintTheNextPictureWaitsItsTime) {
+  MoveTo(Image2, kOnTeacher);
+  clock.Turn(500);
+  MoveTo(GroupBox5, kOnActionBox);
+  EXPECT_EQ(Hint(), "");
+  MoveTo(Image11, kOnPaper);
+  EXPECT_EQ(Hint(), "");
+  clock.Turn(499);
+  EXPECT_EQ(Hint(), "");
+  clock.Turn(1);
+  EXPECT_EQ(Hint(), "Лист чистой бумаги");
+}
+
+TEST_F(HintsTest, AnyPressHidesTheHintAtOnceAndForTheStay) {
+  const std::function<void()> presses[] = {
+      [this] { QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, window.mapFromGlobal(pointer)); },
+      [this] { QTest::keyClick(&window, Qt::Key_A); },
+  };
+  for (const auto& press : presses) {
+    MoveTo(GroupBox5, kOnActionBox);
+    MoveTo(Image2, kOnTeacher);
+    clock.Turn(500);
+    ASSERT_EQ(Hint(), "Мирель Дюсо");
+    press();
+    EXPECT_EQ(Hint(), "");
+    MoveTo(Image2, kOnTeacher + QPoint(2, 2));
+    clock.Turn(3000);
+    EXPECT_EQ(Hint(), "");
+  }
+  // Leaving and coming back earns a new hint.
+  MoveTo(GroupBox5, kOnActionBox);
+  MoveTo(Image2, kOnTeacher);
+  clock.Turn(500);
+  EXPECT_EQ(Hint(), "Мирель Дюсо");
+}
+
+}  // namespace
+}  // namespace kvartulin
