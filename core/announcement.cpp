@@ -57,8 +57,10 @@ std::string ScreenText(const TForm1& form, Id screen) {
 
 Sight Look(const TForm1& form) {
   Sight sight;
-  for (const ControlSpec& c : kLayout)
+  for (const ControlSpec& c : kLayout) {
     if (IsScreen(c.id)) sight.inFront[Index(c.id)] = InFront(form, c.id);
+    if (c.kind == Kind::Button) sight.buttons[Index(c.id)] = form.Visible(c.id);
+  }
   sight.linesSaid = form.LinesSaid();
   return sight;
 }
@@ -79,14 +81,28 @@ std::string Arrival(const TForm1& form, Location location) {
 
 std::string Announcement(const Sight& before, const TForm1& form, Id control) {
   std::string said;
+  bool screenCame = false;
   for (const ControlSpec& c : kLayout) {
     if (!IsScreen(c.id) || !InFront(form, c.id)) continue;
     const std::optional<Location> location = LocationOf(c.id);
     const bool pressedAgain = location && control == SpecOf(*location).button;
     if (before.inFront[Index(c.id)] && !pressedAgain) continue;
     Append(said, location ? Arrival(form, *location) : ScreenText(form, c.id));
+    screenCame = true;
   }
   if (form.LinesSaid() != before.linesSaid) Append(said, form.Text(Id::Memo1));
+  if (screenCame) return said;
+
+  std::vector<std::string_view> offered;
+  for (const ControlSpec& c : kLayout)
+    if (c.kind == Kind::Button && !before.buttons[Index(c.id)] && OnScreen(form, c.id)) offered.push_back(Trimmed(c.text));
+  if (offered.empty()) return said;
+  std::string buttons(offered.size() == 1 ? "Новое действие: " : "Новые действия: ");
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    if (i > 0) buttons += ", ";
+    buttons += offered[i];
+  }
+  Append(said, buttons);
   return said;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a player who cannot see the window is told after each event, besides what the control
 // in their hands says of itself: the screen or the place that has come to the front, then
-// the line the dialogue box was given.
+// the line the dialogue box was given, then the buttons newly offered where the player is.
 
 #include <bitset>
 #include <string>
@@ -10,10 +10,11 @@
 
 namespace kvartulin {
 
-// What the player saw before an event: which screens were in front, and how many lines the
-// dialogue box had been given.
+// What the player saw before an event: which screens were in front, which buttons were
+// offered, and how many lines the dialogue box had been given.
 struct Sight {
   std::bitset<kControlCount> inFront;
+  std::bitset<kControlCount> buttons;
   unsigned linesSaid = 0;
 };
 
@@ -24,7 +25,9 @@ std::string Arrival(const TForm1& form, Location location);
 
 // What to say after `control`'s event turned `before` into the form's state now; empty when
 // nothing came to the front and nothing was said. Pressing the button of the place the
-// player stands in tells the place again.
+// player stands in tells the place again. Buttons are told only where no screen came to the
+// front, since a new screen brings its buttons with it, and a button uncovered again is no
+// new one.
 std::string Announcement(const Sight& before, const TForm1& form, Id control);
 
 }  // namespace kvartulin

@@ -21,8 +21,11 @@ TEST(Announcement, ThePlaceComesFirstThenTheLineSaid) {
   Game game;
   game.Play();
   EXPECT_EQ(Click(game, Button2), "Выход из школы. Злобный охранник, Зажигалкка");
-  Click(game, Button12);
-  EXPECT_EQ(Click(game, Button10), "Охранник с перекошенным от страха лицом бросился на второй этаж...");
+  EXPECT_EQ(Click(game, Button12),
+            "Охранник: Без записки от секретаря не пропускаю! Приказ Сисадмина! Новое действие: Сказать, что у Мирель "
+            "Дюсо загорелись все компы, а из-за очков она ничего не слышит.");
+  EXPECT_EQ(Click(game, Button10),
+            "Охранник с перекошенным от страха лицом бросился на второй этаж... Новое действие: Ломануться в дверь!");
   // Upstairs, the guard who ran off is met again and threatens.
   EXPECT_EQ(Click(game, Button1),
             "Кабинет информатики. Мирель Дюсо, Злобный охранник, Лист чистой бумаги. "
@@ -49,12 +52,15 @@ TEST(Announcement, ScreensThatComeToTheFrontAreNamedWithWhatIsWrittenOnThem) {
   EXPECT_EQ(Click(game, Image31), "Туалет на 1-м этаже");
 }
 
-TEST(Announcement, NothingToTellWhenNothingComesToTheFrontAndNothingIsSaid) {
+TEST(Announcement, NothingToTellWhenNothingNewIsSeenAndNothingIsSaid) {
   Game game;
   game.Play();
   Click(game, Button3);
   EXPECT_EQ(Click(game, Image13), "");
-  EXPECT_EQ(Click(game, Button31), "");
+  // A button offered elsewhere is told when its place is reached, not now.
+  game.form.SetText(Edit3, "1");
+  game.form.Show(Image12);
+  EXPECT_EQ(Click(game, Button8).find("Новое"), std::string::npos);
 }
 
 }  // namespace
