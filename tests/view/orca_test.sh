@@ -91,18 +91,11 @@ wait_for window_up || fail "the game's window did not come up"
 window_active() { xdotool windowactivate "$window" 2>/dev/null; [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 wait_for window_active || fail "the game's window could not be made active"
 
-/usr/bin/python3 - "${codes[@]}" <<'EOF' || fail "the game could not be played through the accessibility bus"
+# The player's part, through the accessibility bus. It takes up the game where it stands, so
+# that a player that lost its connection to a busy bus can simply start again.
+cat >"$work/play.py" <<'EOF'
 import sys, time
 import pyatspi
-
-def wait_for(what, find):
-    deadline = time.monotonic() + 60
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.2)
-    sys.exit("not found: " + what)
 
 def showing(obj):
     try:
@@ -121,43 +114,55 @@ def search(obj, role, name):
             return found
     return None
 
-def app():
+def find(role, name):
     for a in pyatspi.Registry.getDesktop(0):
         if a and a.name == "kvartulin":
-            return a
+            for i in range(a.childCount):
+                found = search(a.getChildAtIndex(i), role, name)
+                if found:
+                    return found
     return None
 
-def control(role, name):
-    def find():
-        a = app()
-        if not a:
-            return None
-        for i in range(a.childCount):
-            found = search(a.getChildAtIndex(i), role, name)
-            if found:
-                return found
-        return None
-    return wait_for(name, find)
+def wait_for(role, name):
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        found = find(role, name)
+        if found:
+            return found
+        time.sleep(0.2)
+    sys.exit("not found: " + name)
 
-def press(name):
-    action = control(pyatspi.ROLE_PUSH_BUTTON, name).queryAction()
+def press(obj):
+    action = obj.queryAction()
     for i in range(action.nActions):
         if action.getName(i) == "Press":
             action.doAction(i)
             return
-    sys.exit("no Press action: " + name)
+    sys.exit("no Press action: " + obj.name)
 
-def type_into(name, text):
-    control(pyatspi.ROLE_TEXT, name).queryEditableText().insertText(0, text, len(text))
+TEXT, BUTTON = pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON
+steps = [(TEXT, "Введите пароль доступа: %s код" % place, code)
+         for place, code in zip(("первый", "второй", "третий"), sys.argv[1:])]
+steps += [(BUTTON, name, None) for name in (
+    "Проверить", "Вход", "Играть", "Кабинет информатики",
+    "Спросить у Мирель Дюсо разрешения посидеть на компьютере")]
 
-for place, code in zip(("первый", "второй", "третий"), sys.argv[1:]):
-    type_into("Введите пароль доступа: %s код" % place, code)
-press("Проверить")
-press("Вход")
-press("Играть")
-press("Кабинет информатики")
-press("Спросить у Мирель Дюсо разрешения посидеть на компьютере")
+# From the last step on screen, and from the first box of its screen when it has boxes.
+start = max([i for i, (role, name, _) in enumerate(steps) if find(role, name)], default=0)
+while start > 0 and steps[start - 1][0] == TEXT:
+    start -= 1
+for role, name, text in steps[start:]:
+    obj = wait_for(role, name)
+    if text is None:
+        press(obj)
+    else:
+        obj.queryEditableText().setTextContents(text)
 EOF
+played=""
+for attempt in 1 2 3; do
+  /usr/bin/python3 "$work/play.py" "${codes[@]}" && played=1 && break
+done
+[ -n "$played" ] || fail "the game could not be played through the accessibility bus"
 
 spoken() { grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -qF "$answer"; }
 wait_for spoken || fail "Orca did not speak the teacher's answer"
