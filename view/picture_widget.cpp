@@ -15,13 +15,22 @@ PictureWidget::PictureWidget(const ControlSpec& spec, ControlEvents& events, Hin
   setMouseTracking(true);
 }
 
-void PictureWidget::SetPicture(Picture* picture) {
+void PictureWidget::SetPicture(Picture* picture, const PictureWidget* below) {
   picture_ = picture;
+  below_ = below;
   if (picture_ && spec_.style.autoSize && !picture_->size().isEmpty()) resize(picture_->size());
 }
 
+bool PictureWidget::Waiting() const {
+  // On a location's first visit nothing stands on the "Гружу локацию..." caption before the
+  // background it belongs on is decoded.
+  for (const PictureWidget* p = below_; p; p = p->below_)
+    if (!p->isHidden() && p->picture_ && p->picture_->NeedsDecode(devicePixelRatioF())) return true;
+  return false;
+}
+
 void PictureWidget::paintEvent(QPaintEvent*) {
-  if (!picture_) return;
+  if (!picture_ || Waiting()) return;
   if (const qreal ratio = devicePixelRatioF(); picture_->NeedsDecode(ratio)) {
     // First sight of a location's background: this paint leaves its panel's "Гружу
     // локацию..." on screen, and the decode runs once that is shown.
@@ -31,7 +40,8 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         decodeScheduled_ = false;
         if (const QString error = picture_->Decode(ratio); !error.isEmpty())
           qWarning("%s: %s", qPrintable(objectName()), qPrintable(error));
-        update();
+        // With the pictures that waited for it.
+        parentWidget()->update();
       });
     }
     return;
@@ -68,9 +78,13 @@ void PictureWidget::leaveEvent(QEvent*) {
 
 void GivePictures(const std::array<QWidget*, kControlCount>& widgets, QObject* owner) {
   const auto* pictures = new Pictures(owner);
+  std::array<const PictureWidget*, kControlCount> lastIn{};  // by container
   for (const ControlSpec& c : kLayout)
-    if (c.kind == Kind::Picture && widgets[Index(c.id)])
-      static_cast<PictureWidget*>(widgets[Index(c.id)])->SetPicture(pictures->Get(c.style.picture));
+    if (c.kind == Kind::Picture && widgets[Index(c.id)]) {
+      auto* w = static_cast<PictureWidget*>(widgets[Index(c.id)]);
+      w->SetPicture(pictures->Get(c.style.picture), lastIn[Index(c.container)]);
+      lastIn[Index(c.container)] = w;
+    }
 }
 
 }  // namespace kvartulin

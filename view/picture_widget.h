@@ -20,8 +20,9 @@ class PictureWidget : public QWidget {
  public:
   PictureWidget(const ControlSpec& spec, ControlEvents& events, Hints& hints, QWidget* parent);
 
-  // An AutoSize control takes the picture's size.
-  void SetPicture(Picture* picture);
+  // An AutoSize control takes the picture's size. `below` is the picture control drawn just
+  // before this one in the same container, if any.
+  void SetPicture(Picture* picture, const PictureWidget* below = nullptr);
   Picture* picture() const { return picture_; }
 
  protected:
@@ -38,7 +39,10 @@ class PictureWidget : public QWidget {
   ControlEvents& events_;
   Hints& hints_;
   bool pressed_ = false;
+  bool Waiting() const;
+
   Picture* picture_ = nullptr;
+  const PictureWidget* below_ = nullptr;
   bool decodeScheduled_ = false;
 };
 

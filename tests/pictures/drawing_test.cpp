@@ -223,15 +223,22 @@ TEST_F(WindowPictures, PicturesSitAtTheirControlsCornerCutByTheControlAndShowWha
   }
 }
 
-TEST_F(WindowPictures, FirstVisitShowsThePanelsCaptionUntilTheBackgroundIsDecoded) {
+TEST_F(WindowPictures, FirstVisitShowsThePanelsCaptionAloneUntilTheBackgroundIsDecoded) {
+  // Above its action box the classroom shows its caption and nothing else: not the teacher
+  // standing over the caption, not the paper.
+  const QRect scene(0, 0, Spec(Panel1).rect.width, Spec(GroupBox5).rect.top);
   const QImage bare = Bare(Panel1);
-  window.widget(Image1)->show();
-  EXPECT_EQ(Differences(Shot(window.widget(Panel1)), bare), "");
+  window.form().Button33Click();
+  window.form().Image31Click();
+  window.form().Button1Click();
+  window.Mirror();
+  ASSERT_TRUE(window.widget(Image2)->isVisible());
+  EXPECT_EQ(Differences(Shot(window.widget(Panel1)).copy(scene), bare.copy(scene)), "");
   EXPECT_TRUE(PictureOf(Image1)->NeedsDecode());
 
   QCoreApplication::processEvents();
   EXPECT_EQ(PictureOf(Image1)->decodes(), 1);
-  EXPECT_EQ(Differences(Shot(window.widget(Panel1)), Composed(bare, {Image1})), "");
+  EXPECT_EQ(Differences(Shot(window.widget(Panel1)).copy(scene), Composed(bare, {Image1, Image2, Image11}).copy(scene)), "");
 }
 
 TEST_F(WindowPictures, EachPictureIsLoadedDecodedAndMaskedOncePerRun) {
