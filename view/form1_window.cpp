@@ -30,6 +30,7 @@ Form1Window::Form1Window(SoundChannels& sound, HintClock* hintClock)
   setAccessibleName(ToQString(AccessibleName(Id::Form1)));
   InstallAccessibility();
   setFont(FontOf(window.style.font));
+  setPalette(ClassicPalette(palette()));
 
   auto* client = new QWidget(this);
   client->setObjectName("client");
@@ -64,6 +65,7 @@ void Form1Window::BuildMenu() {
       if (hasSubmenu) {
         QMenu* menu = menuBar()->addMenu(ToQString(c.text));
         menu->setObjectName(ToQString(c.name));
+        menu->setPalette(palette());  // a window of its own, which takes no palette from the bar
         action = menu->menuAction();
       } else {
         action = menuBar()->addAction(ToQString(c.text));

@@ -139,8 +139,8 @@ QColor ColourOf(Id id) {
       case Colour::MoneyGreen: return {192, 220, 192};
       case Colour::SkyBlue: return {166, 202, 240};
       case Colour::Black: return {0, 0, 0};
-      case Colour::ButtonFace: return {212, 208, 200};
-      case Colour::DarkShadow3D: return {64, 64, 64};
+      case Colour::ButtonFace: return kButtonFace;
+      case Colour::DarkShadow3D: return kDarkShadow;
       case Colour::InfoBackground: return {255, 255, 225};
       case Colour::GradientActiveCaption: return {166, 202, 240};
       case Colour::GradientInactiveCaption: return {192, 192, 192};

@@ -59,6 +59,26 @@ TEST_F(WindowTest, FixedClientAreaCaptionAndMenu) {
   EXPECT_EQ(file[1]->text(), "Выход");
 }
 
+TEST_F(WindowTest, ButtonsTheMenuBarAndRadioGroupsWearTheButtonFaceWithItsEdges) {
+  const QColor face(212, 208, 200);
+  const auto shot = [](QWidget* w) { return w->grab().toImage(); };
+
+  const QImage button = shot(window.widget(Button31));
+  const int right = button.width() - 1, bottom = button.height() - 1;
+  EXPECT_EQ(QColor(button.pixel(3, bottom / 2)), face);
+  EXPECT_EQ(QColor(button.pixel(0, 0)), QColor(255, 255, 255)) << "light outer edge, top left";
+  EXPECT_EQ(QColor(button.pixel(right, bottom)), QColor(64, 64, 64)) << "dark shadow outer edge, bottom right";
+  EXPECT_EQ(QColor(button.pixel(right - 1, bottom - 1)), QColor(128, 128, 128)) << "shadow inner edge";
+
+  const QImage bar = shot(window.menuBar());
+  EXPECT_EQ(QColor(bar.pixel(bar.width() - 4, bar.height() / 2)), face);
+  const QImage menu = shot(window.action(N1)->menu());
+  EXPECT_EQ(QColor(menu.pixel(menu.width() / 2, 2)), face);
+
+  const QImage radios = shot(window.widget(RadioGroup1));
+  EXPECT_EQ(QColor(radios.pixel(radios.width() - 12, radios.height() / 2)), face);
+}
+
 TEST_F(WindowTest, ExitEndsTheProgramWithCodeZero) {
   QTimer::singleShot(0, &window, [this] { window.action(N3)->trigger(); });
   EXPECT_EQ(QApplication::exec(), 0);
