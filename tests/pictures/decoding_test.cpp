@@ -38,8 +38,10 @@ Bytes Jpeg(const RgbImage& image) {
   return jpeg.value;
 }
 
-// A grey-scale progressive JPEG, which the game's own encoder never makes.
-Bytes GreyProgressiveJpeg(int width, int height) {
+// `samples`, one or three bytes a pixel row after row, compressed by libjpeg with its
+// defaults and then `settings`.
+template <class Settings>
+Bytes Compress(int width, int height, J_COLOR_SPACE space, const std::vector<JSAMPLE>& samples, Settings settings) {
   jpeg_compress_struct cinfo{};
   jpeg_error_mgr errors{};
   cinfo.err = jpeg_std_error(&errors);
@@ -49,16 +51,15 @@ Bytes GreyProgressiveJpeg(int width, int height) {
   jpeg_mem_dest(&cinfo, &buffer, &size);
   cinfo.image_width = JDIMENSION(width);
   cinfo.image_height = JDIMENSION(height);
-  cinfo.input_components = 1;
-  cinfo.in_color_space = JCS_GRAYSCALE;
+  cinfo.input_components = space == JCS_GRAYSCALE ? 1 : 3;
+  cinfo.in_color_space = space;
   jpeg_set_defaults(&cinfo);
-  jpeg_simple_progression(&cinfo);
+  settings(cinfo);
   jpeg_start_compress(&cinfo, TRUE);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(width));
+  const std::size_t stride = std::size_t(width) * std::size_t(cinfo.input_components);
   while (cinfo.next_scanline < cinfo.image_height) {
-    for (int x = 0; x < width; ++x) row[std::size_t(x)] = JSAMPLE(x * 255 / (width - 1));
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&cinfo, rows, 1);
+    JSAMPROW row = const_cast<JSAMPROW>(samples.data() + cinfo.next_scanline * stride);
+    jpeg_write_scanlines(&cinfo, &row, 1);
   }
   jpeg_finish_compress(&cinfo);
   jpeg_destroy_compress(&cinfo);
@@ -67,35 +68,23 @@ Bytes GreyProgressiveJpeg(int width, int height) {
   return out;
 }
 
+// A grey-scale progressive JPEG, which the game's own encoder never makes.
+Bytes GreyProgressiveJpeg(int width, int height) {
+  std::vector<JSAMPLE> grey;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) grey.push_back(JSAMPLE(x * 255 / (width - 1)));
+  return Compress(width, height, JCS_GRAYSCALE, grey, [](jpeg_compress_struct& c) { jpeg_simple_progression(&c); });
+}
+
 // A progressive JPEG of one scan that sends only each block's average colour. Block
 // smoothing guesses the missing detail from the neighbouring blocks, so a decode with it
 // differs from one without, and the inverse DCTs then round differently.
 Bytes AveragesOnlyJpeg(const RgbImage& image) {
-  jpeg_compress_struct cinfo{};
-  jpeg_error_mgr errors{};
-  cinfo.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&cinfo);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = JDIMENSION(image.width);
-  cinfo.image_height = JDIMENSION(image.height);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  const jpeg_scan_info averages{3, {0, 1, 2, 0}, 0, 0, 0, 0};
-  cinfo.scan_info = &averages;
-  cinfo.num_scans = 1;
-  jpeg_start_compress(&cinfo, TRUE);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(image.rgb.data() + cinfo.next_scanline * std::size_t(image.width) * 3);
-    jpeg_write_scanlines(&cinfo, &row, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  Bytes out(buffer, buffer + size);
-  std::free(buffer);
-  return out;
+  static const jpeg_scan_info averages{3, {0, 1, 2, 0}, 0, 0, 0, 0};
+  return Compress(image.width, image.height, JCS_RGB, image.rgb, [](jpeg_compress_struct& c) {
+    c.scan_info = &averages;
+    c.num_scans = 1;
+  });
 }
 
 // libjpeg's own decode to RGB, on its own, with the settings given.
