@@ -14,7 +14,7 @@ packages=(
   xvfb xdotool
   # Only the Orca test: the screen reader with a silent voice, the buses it listens on and a
   # window manager to give the game the focus.
-  orca speech-dispatcher at-spi2-core dbus python3-pyatspi openbox
+  orca speech-dispatcher at-spi2-core dbus python3-pyatspi openbox procps
   # The package test builds the Debian package and checks it, its desktop entry and metainfo.
   dpkg-dev lintian desktop-file-utils appstream
 )

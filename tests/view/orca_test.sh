@@ -25,8 +25,9 @@ cleanup() {
   [ -n "${KVARTULIN_ORCA_LOG:-}" ] && cp "$work/orca.log" "$KVARTULIN_ORCA_LOG" 2>/dev/null
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  [ -s "$work/runtime/speech-dispatcher/pid/speech-dispatcher.pid" ] &&
-    kill "$(cat "$work/runtime/speech-dispatcher/pid/speech-dispatcher.pid")" 2>/dev/null
+  # Orca may have spawned more than one speech-dispatcher on a busy machine; each one serves
+  # only this test's socket.
+  for pid in $(pgrep -f -- "--socket-path $work/runtime/"); do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
   rm -rf "$work"
 }
