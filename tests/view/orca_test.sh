@@ -10,16 +10,25 @@
 # With KVARTULIN_ORCA_LOG set to a file name, Orca's debug log is kept there.
 set -uo pipefail
 
-# A session bus of its own, which ends with the test and takes the accessibility bus along.
-if [ -z "${KVARTULIN_ORCA_TEST_BUS:-}" ]; then
-  KVARTULIN_ORCA_TEST_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+# A home of its own, made before the session bus so that the bus and all it starts live in
+# it: the accessibility bus keeps its socket there, apart from any other test's at the same
+# time. So do Orca's settings, speech-dispatcher's socket and its dummy voice.
+if [ -z "${KVARTULIN_ORCA_TEST_WORK:-}" ]; then
+  KVARTULIN_ORCA_TEST_WORK=$(mktemp -d)
+  export KVARTULIN_ORCA_TEST_WORK HOME="$KVARTULIN_ORCA_TEST_WORK/home"
+  export XDG_CONFIG_HOME="$KVARTULIN_ORCA_TEST_WORK/config" XDG_DATA_HOME="$KVARTULIN_ORCA_TEST_WORK/data"
+  export XDG_CACHE_HOME="$KVARTULIN_ORCA_TEST_WORK/cache" XDG_RUNTIME_DIR="$KVARTULIN_ORCA_TEST_WORK/runtime"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # A session bus of its own, which ends with the test and takes the accessibility bus along.
+  exec dbus-run-session -- bash "$0" "$@"
 fi
 
 game=$(realpath "$1")
 codes=("$2" "$3" "$4")
 answer="Гадский папа! Ничего не слышу! У меня очки запотели!!!"
 
-work=$(mktemp -d)
+work=$KVARTULIN_ORCA_TEST_WORK
 pids=()
 cleanup() {
   [ -n "${KVARTULIN_ORCA_LOG:-}" ] && cp "$work/orca.log" "$KVARTULIN_ORCA_LOG" 2>/dev/null
@@ -47,11 +56,7 @@ wait_for() {
   done
 }
 
-# A home of its own: Orca's settings, speech-dispatcher's socket and its dummy voice.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/orca-prefs"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/orca-prefs"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
@@ -68,7 +73,8 @@ export DISPLAY=":$(head -n1 "$work/display")"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 
-# Orca, with its debug log written line by line so that it can be followed as it grows.
+# Orca, with its debug log written line by line so that it can be followed as it grows, and
+# blind to the Orcas of other tests running at the same time, each on buses of its own.
 /usr/bin/python3 - --disable braille --user-prefs "$work/orca-prefs" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 <<'EOF' &
 import runpy, sys
 
@@ -77,8 +83,11 @@ def open_line_by_line(file, mode="r", *args, **kwargs):
         kwargs.setdefault("buffering", 1)
     return open(file, mode, *args, **kwargs)
 
+main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"]
+main.__globals__["open"] = open_line_by_line
+main.__globals__["otherOrcas"] = lambda: []
 sys.argv[0] = "/usr/bin/orca"
-runpy.run_path("/usr/bin/orca", init_globals={"open": open_line_by_line}, run_name="__main__")
+sys.exit(main())
 EOF
 pids+=($!)
 orca_ready() { grep -aq "ORCA: Startup complete" "$work/orca.log" 2>/dev/null; }
