@@ -1,14 +1,41 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <string_view>
 
 #include "app/data_folder.h"
 #include "view/fonts.h"
 #include "view/form1_window.h"
 #include "media/sdl_sound_channels.h"
 
+namespace {
+
+// Qt answers a missing X display with an abort and a page of advice on plugins. The platform
+// it would use is X unless another one is asked for or a Wayland session is there.
+bool NoDisplayToOpen() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool x11 = platform == nullptr || *platform == '\0' ? wayland == nullptr || *wayland == '\0'
+                                                            : std::string_view(platform).starts_with("xcb");
+  return x11 && (display == nullptr || *display == '\0');
+}
+
+// Platforms that draw into memory only: a box there waits for an answer no one can give.
+bool CanShowWindows() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != "offscreen" && platform != "minimal";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (NoDisplayToOpen()) {
+    std::cerr << "kvartulin: there is no display to open: DISPLAY is not set\n";
+    return 1;
+  }
   QApplication app(argc, argv);
   QApplication::setStyle("Windows");
   kvartulin::LoadFonts();
@@ -22,7 +49,7 @@ int main(int argc, char** argv) {
     const std::string text = std::string(error.KindName()) + ": " + error.what();
     // The same words go to the standard error too, where a terminal or a log keeps them.
     std::cerr << "kvartulin: " << text << '\n';
-    QMessageBox::critical(nullptr, "Квартулин", QString::fromStdString(text));
+    if (CanShowWindows()) QMessageBox::critical(nullptr, "Квартулин", QString::fromStdString(text));
     return 1;
   }
   // Declared after the sound, the window goes first, and the channels close as it does.

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "media/sound_file.h"
+
 namespace kvartulin {
 
 namespace {
@@ -41,19 +43,7 @@ SDL_AudioDeviceID MixerDevice() {
   return 0;
 }
 
-std::string WithFullStop(std::string message) {
-  if (message.empty() || message.back() != '.') message += '.';
-  return message;
-}
-
 }  // namespace
-
-SoundOpenError::SoundOpenError(Cause cause, std::string message)
-    : std::runtime_error(WithFullStop(std::move(message))), cause_(cause) {}
-
-std::string_view SoundOpenError::KindName() const {
-  return cause_ == Cause::Device ? "Ошибка звукового устройства" : "Ошибка звукового файла";
-}
 
 SdlSoundChannels::SdlSoundChannels() {
   slots_.fill(-1);
@@ -87,25 +77,33 @@ SdlSoundChannels::SdlSoundChannels() {
 SdlSoundChannels::~SdlSoundChannels() { Close(); }
 
 void SdlSoundChannels::Open(Id id, std::string_view path) {
-  // Opened here rather than by the mixer's loaders, whose message for a missing file would
-  // not say which file.
-  SDL_RWops* file = SDL_RWFromFile(std::string(path).c_str(), "rb");
-  if (file == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, SDL_GetError());
+  const std::string name(path);
+  // Opened and closed here rather than by the mixer's loaders: their message for a missing
+  // file would not say which file, and a wave they do not recognise they forget to close.
+  auto file = std::make_unique<SoundFile>(name);
+  const std::vector<std::uint8_t> bytes = file->Bytes();
   Channel& channel = channels_[opened_];
   // Whatever the mixer says from here on is about this file alone.
   SDL_ClearError();
+  std::string fault;
   if (IsMidi(path)) {
     // Without the file's name the mixer tells the format from the content, so a file that is
     // no MIDI at all fails here rather than playing silence later.
-    channel.music = Mix_LoadMUS_RW(file, SDL_TRUE);
-    if (channel.music == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, MixerMessage());
+    channel.music = Mix_LoadMUS_RW(file->stream(), SDL_FALSE);
+    if (channel.music == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(MixerMessage(), name));
+    channel.tuneFile = std::move(file);
     music_ = &channel;
+    // The synthesiser reads the tracks only when the tune starts; a broken one would be silence.
+    fault = MidiFault(bytes);
   } else {
-    channel.chunk = Mix_LoadWAV_RW(file, SDL_TRUE);
-    if (channel.chunk == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, MixerMessage());
+    channel.chunk = Mix_LoadWAV_RW(file->stream(), SDL_FALSE);
+    if (channel.chunk == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(MixerMessage(), name));
     channel.mixerChannel = static_cast<int>(opened_);
+    // The mixer takes a wave with no samples, or fewer than it announces, and plays silence.
+    fault = WaveFault(bytes);
   }
   slots_[Index(id)] = static_cast<int>(opened_++);
+  if (!fault.empty()) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(fault, name));
 }
 
 void SdlSoundChannels::Close() {
@@ -116,6 +114,7 @@ void SdlSoundChannels::Close() {
   for (std::size_t i = 0; i < opened_; ++i) {
     if (channels_[i].chunk != nullptr) Mix_FreeChunk(channels_[i].chunk);
     if (channels_[i].music != nullptr) Mix_FreeMusic(channels_[i].music);
+    channels_[i].tuneFile.reset();
   }
   opened_ = 0;
   slots_.fill(-1);

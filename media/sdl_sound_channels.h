@@ -5,12 +5,13 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <stdexcept>
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "core/layout.h"
 #include "core/sound_channels.h"
+#include "media/sound_file.h"
+#include "media/sound_open_error.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -20,24 +21,11 @@ namespace kvartulin {
 // The General MIDI soundfont of Debian's timgm6mb-soundfont package.
 inline constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-// Why the sound could not be opened at start-up. what() is the media system's own message,
-// ending in a full stop.
-class SoundOpenError : public std::runtime_error {
- public:
-  enum class Cause : std::uint8_t { Device, File };
-  SoundOpenError(Cause cause, std::string message);
-  Cause cause() const { return cause_; }
-  // The kind of error, in the player's language.
-  std::string_view KindName() const;
-
- private:
-  Cause cause_;
-};
-
 class SdlSoundChannels final : public SoundChannels {
  public:
   // Opens the audio device, then every channel of the layout in the layout's order, each file
-  // relative to the working directory. Throws SoundOpenError for the first that fails, after
+  // relative to the working directory. Throws SoundOpenError for the first that fails (a file
+  // that is missing, too large, unreadable to the mixer, or that would not play whole), after
   // closing whatever it had opened.
   SdlSoundChannels();
   ~SdlSoundChannels() override;
@@ -62,6 +50,8 @@ class SdlSoundChannels final : public SoundChannels {
   struct Channel {
     Mix_Chunk* chunk = nullptr;
     _Mix_Music* music = nullptr;
+    // The tune's file, open for as long as the mixer may read it.
+    std::unique_ptr<SoundFile> tuneFile;
     int mixerChannel = -1;
     std::atomic<std::uint64_t> played{0};
   };

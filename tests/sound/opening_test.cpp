@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "media/sdl_sound_channels.h"
@@ -40,21 +41,32 @@ TEST(Opening, StopsAtTheFirstMissingFileInTheOpenOrder) {
   }
 }
 
-TEST(Opening, AFileThatIsThereButCannotBeDecodedStopsIt) {
+// The mixer's words when it has them, ours for what it would only find while playing; either
+// way the message says which file.
+TEST(Opening, AFileThatIsThereButWouldNotPlayWholeStopsIt) {
   struct Case {
     const char* what;
-    std::string_view path, contents;
+    std::string_view path;
+    std::uintmax_t keep;        // bytes of the generated file left in place
+    std::string_view contents;  // or these, when keep is 0
     const char* message;
   };
+  const std::uintmax_t halfTune = std::filesystem::file_size(std::filesystem::path(KVARTULIN_BUILD_DIR) / kOpenOrder[10]) / 2;
   const Case cases[] = {
-      {"a wave that is no wave", kOpenOrder[5], "just some words, no sound at all", "Unrecognized audio format."},
-      {"a tune that is no MIDI", kOpenOrder[10], "just some words, no tune at all", "Unrecognized audio format."},
-      {"an empty wave", kOpenOrder[7], "", "Couldn't read first 4 bytes of audio data."},
+      {"a wave that is no wave", kOpenOrder[5], 0, "just some words, no sound at all",
+       "Unrecognized audio format (data/sounds/fon/gard.wav)."},
+      {"a tune that is no MIDI", kOpenOrder[10], 0, "just some words, no tune at all",
+       "Unrecognized audio format (data/music/OPENING.MID)."},
+      {"an empty wave", kOpenOrder[7], 0, "", "Couldn't read first 4 bytes of audio data (data/sounds/vhod/enter.wav)."},
+      {"a wave cut to its header", kOpenOrder[9], 44, "",
+       "The wave's sample block runs past the end of the file (data/sounds/effects/key.WAV)."},
+      {"a tune cut in half", kOpenOrder[10], halfTune, "", "MIDI track 4 runs past the end of the file (data/music/OPENING.MID)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SoundFolder folder;
-    folder.Replace(c.path, c.contents);
+    if (c.keep == 0) folder.Replace(c.path, c.contents);
+    else folder.Cut(c.path, c.keep);
     const SoundOpenError error = OpeningError();
     EXPECT_EQ(error.cause(), Cause::File);
     EXPECT_EQ(error.KindName(), "Ошибка звукового файла");

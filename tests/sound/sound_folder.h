@@ -54,6 +54,8 @@ class SoundFolder {
     std::ofstream file(root_ / path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
+  // Keeps the first `bytes` of a channel's file.
+  void Cut(std::string_view path, std::uintmax_t bytes) const { std::filesystem::resize_file(root_ / path, bytes); }
   void Rename(std::string_view from, std::string_view to) const { std::filesystem::rename(root_ / from, root_ / to); }
 
  private:

@@ -1,0 +1,49 @@
+#pragma once
+// Sound files as the channels take them: read whole within a bound, and looked through for
+// what the mixer accepts at open but trips over only when it plays (a wave with no samples,
+// a tune whose tracks run past the end of the file). Plain functions, safe on any thread.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_RWops;
+
+namespace kvartulin {
+
+// No sound of the game comes near this; a file beyond it is not ours, and reading it whole
+// would only cost the player seconds and gigabytes before failing anyway.
+inline constexpr std::uint64_t kMaxSoundFileBytes = std::uint64_t{64} << 20;
+
+// A sound file open for reading, closed when this goes.
+class SoundFile {
+ public:
+  // Throws SoundOpenError naming `path` when it cannot be opened, is a directory, or is larger
+  // than kMaxSoundFileBytes (then nothing of it is read).
+  explicit SoundFile(const std::string& path);
+  ~SoundFile();
+  SoundFile(const SoundFile&) = delete;
+  SoundFile& operator=(const SoundFile&) = delete;
+
+  // The whole file; the stream is left at its start again, for the mixer.
+  std::vector<std::uint8_t> Bytes() const;
+  SDL_RWops* stream() const { return stream_; }
+
+ private:
+  std::string path_;
+  SDL_RWops* stream_;
+  std::size_t size_ = 0;
+};
+
+// Why a wave or a standard MIDI file would not play whole; empty when nothing stands in the way.
+// A wave needs a sample block that is not empty and lies inside the file; a tune needs its
+// header, every track it announces inside the file and readable to its end, and a note.
+std::string WaveFault(std::span<const std::uint8_t> file);
+std::string MidiFault(std::span<const std::uint8_t> file);
+
+// A message about the file at `path` that says which file, as the game opened it.
+std::string NamingFile(std::string_view message, std::string_view path);
+
+}  // namespace kvartulin

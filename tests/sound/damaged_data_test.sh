@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Starts the real game offscreen once for each way each of its eleven sound files can be
+# damaged: missing, empty, a directory, cut to its header, cut in half, random bytes, and far
+# too large (sparse). Every run must end within 2 s with exit code 1 and one line on standard
+# error that names the damaged file: none may crash, hang, wait for a box nobody sees, or
+# start with a sound that would play as silence. Without any display the game says so in one
+# line and ends with 1 too.
+# Usage: damaged_data_test.sh PATH_TO_KVARTULIN FOLDER_WITH_THE_GENERATED_DATA
+set -uo pipefail
+
+game=$(realpath "$1")
+generated=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+files=(
+  data/sounds/fon/infor.wav data/sounds/fon/vihod.wav data/sounds/fon/sec.wav
+  data/sounds/fon/lestnica.wav data/sounds/fon/tualet.wav data/sounds/fon/gard.wav
+  data/sounds/effects/about.WAV data/sounds/vhod/enter.wav data/sounds/vhod/alarm.wav
+  data/sounds/effects/key.WAV data/music/OPENING.MID
+)
+damages=(missing empty directory header half random oversized)
+
+# The same bytes on every run: bash's generator, seeded.
+random_bytes() {
+  RANDOM=$1
+  local i byte out=""
+  for ((i = 0; i < 4096; i++)); do
+    printf -v byte '\\x%02x' $((RANDOM % 256))
+    out+=$byte
+  done
+  printf '%b' "$out"
+}
+
+damage() {
+  local how=$1 file=$2
+  # The folder is hard links to the generated files: never write through one.
+  cp --remove-destination "$generated/$file" "$file"
+  case $how in
+    missing) rm "$file" ;;
+    empty) : >"$file" ;;
+    directory) rm "$file" && mkdir "$file" ;;
+    # A wave's header ends where its samples begin; a tune's where its first track begins.
+    header) truncate -s "$([[ $file == *.MID ]] && echo 14 || echo 44)" "$file" ;;
+    half) truncate -s $(($(stat -c %s "$file") / 2)) "$file" ;;
+    random) random_bytes "${#file}" >"$file" ;;
+    oversized) truncate -s 3G "$file" ;;
+  esac
+}
+
+failures=0
+# run NAME EXPECTED_WORDS [env settings...]: the game in ./ must end with 1 within 2 s, its
+# standard error one line holding the expected words.
+run() {
+  local name=$1 words=$2
+  shift 2
+  env "$@" timeout 2 "$game" >/dev/null 2>"$work/stderr"
+  local status=$?
+  local lines
+  lines=$(wc -l <"$work/stderr")
+  if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -qF -- "$words" "$work/stderr"; then
+    echo "FAIL: $name: exit $status (124: still running after 2 s), $lines lines on standard error:"
+    sed 's/^/  /' "$work/stderr"
+    failures=$((failures + 1))
+  else
+    echo "ok: $name: $(cat "$work/stderr")"
+  fi
+}
+
+for file in "${files[@]}"; do
+  for how in "${damages[@]}"; do
+    rm -rf "$work/case"
+    mkdir "$work/case"
+    cp -al "$generated/data" "$work/case/data"
+    cd "$work/case" && damage "$how" "$file" && run "$file $how" "$file"
+  done
+done
+
+rm -rf "$work/case"
+mkdir "$work/case"
+cp -al "$generated/data" "$work/case/data"
+cd "$work/case" && run "no display" "no display" -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY
+
+[ "$failures" -eq 0 ] || { echo "$failures damaged-data cases failed"; exit 1; }
+echo "PASS: every damaged file stopped the game at once, named"

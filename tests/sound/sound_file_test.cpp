@@ -1,0 +1,139 @@
+// Looking a sound file through before the mixer plays it: what the mixer would open without a
+// word and then play as silence is refused at start-up, and a file too large is not read.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "media/sound_file.h"
+#include "media/sound_open_error.h"
+#include "tests/sound/sound_folder.h"
+
+namespace kvartulin {
+namespace {
+
+std::string Le32(std::uint32_t v) {
+  return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+}
+std::string Be32(std::uint32_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+std::string Be16(std::uint32_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
+
+// A mono 16-bit wave; `declared` is what its sample block says it holds.
+std::string Wave(const std::string& samples, std::uint32_t declared, const std::string& before = "") {
+  const std::string format = "fmt " + Le32(16) + std::string("\x01\x00\x01\x00", 4) + Le32(22050) + Le32(44100) +
+                             std::string("\x02\x00\x10\x00", 4);
+  const std::string body = "WAVE" + format + before + "data" + Le32(declared) + samples;
+  return "RIFF" + Le32(static_cast<std::uint32_t>(body.size())) + body;
+}
+std::string Wave(const std::string& samples) { return Wave(samples, static_cast<std::uint32_t>(samples.size())); }
+
+std::string Track(const std::string& events, std::size_t declared) { return "MTrk" + Be32(declared) + events; }
+std::string Track(const std::string& events) { return Track(events, events.size()); }
+std::string Midi(std::uint32_t tracks, const std::string& chunks) {
+  return "MThd" + Be32(6) + Be16(1) + Be16(tracks) + Be16(96) + chunks;
+}
+
+const std::string kEnd("\x00\xFF\x2F\x00", 4);
+const std::string kTempo("\x00\xFF\x51\x03\x07\xA1\x20", 7);
+// A note on and off, the second message on running status.
+const std::string kNote("\x00\x90\x3C\x40\x60\x3C\x00", 7);
+
+std::span<const std::uint8_t> Bytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+TEST(SoundFile, AWavePlaysOnlyWithSamplesThatAreThere) {
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* fault;
+  };
+  const std::string samples(200, '\x10');
+  const Case cases[] = {
+      {"whole", Wave(samples), ""},
+      {"an odd chunk before the samples", Wave(samples, 200, "LIST" + Le32(3) + "abc" + '\0'), ""},
+      {"cut to its header", Wave("", 200), "The wave's sample block runs past the end of the file"},
+      {"cut in half", Wave(samples.substr(0, 100), 200), "The wave's sample block runs past the end of the file"},
+      {"an empty sample block", Wave("", 0), "The wave's sample block is empty"},
+      {"no sample block at all", Wave(samples).substr(0, 36), "The wave has no sample block"},
+      {"no wave", "just some words", "Not a RIFF wave"},
+      {"empty", "", "Not a RIFF wave"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WaveFault(Bytes(c.file)), c.fault) << c.what;
+}
+
+TEST(SoundFile, ATunePlaysOnlyWhenEveryTrackReadsWholeAndANoteSounds) {
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* fault;
+  };
+  const std::string conductor = Track(kTempo + kEnd);
+  const std::string melody = Track(kNote + kEnd);
+  const std::string whole = Midi(2, conductor + melody);
+  const Case cases[] = {
+      {"whole", whole, ""},
+      {"a chunk of another kind between the tracks", Midi(2, conductor + "XFIR" + Be32(2) + "ab" + melody), ""},
+      {"cut in half", whole.substr(0, whole.size() / 2), "MIDI track 1 runs past the end of the file"},
+      {"cut to its header", whole.substr(0, 14), "The MIDI file ends after 0 of its 2 tracks"},
+      {"a track missing", Midi(3, conductor + melody), "The MIDI file ends after 2 of its 3 tracks"},
+      {"a track length beyond the file", Midi(2, conductor + Track(kNote + kEnd, 400)),
+       "MIDI track 2 runs past the end of the file"},
+      {"a track length short of its events", Midi(2, conductor + Track(kNote + kEnd, 9) + kEnd.substr(3)),
+       "MIDI track 2 is cut short"},
+      {"a track without its end", Midi(1, Track(kNote)), "MIDI track 1 has no end"},
+      {"data before any status", Midi(1, Track(std::string("\x00\x3C\x40", 3) + kEnd)),
+       "MIDI track 1 has data without a status"},
+      {"no note", Midi(1, conductor), "The MIDI file has no notes"},
+      {"only silent notes", Midi(1, Track(std::string("\x00\x90\x3C\x00", 4) + kEnd)), "The MIDI file has no notes"},
+      {"no tracks", Midi(0, ""), "The MIDI file has no tracks"},
+      {"a header cut short", whole.substr(0, 11), "The MIDI header is cut short"},
+      {"no MIDI", "just some words, no tune", "Not a standard MIDI file"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MidiFault(Bytes(c.file)), c.fault) << c.what;
+}
+
+TEST(SoundFile, RefusalsNameTheFileAndATooLargeOneIsNotRead) {
+  SoundFolder folder(0);
+  std::filesystem::create_directories("data/music");
+  struct Case {
+    const char* what;
+    std::string path;
+    std::uintmax_t size;  // sparse: no disk, and reading it whole would take seconds
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing", "data/music/none.MID", 0, "Couldn't open data/music/none.MID."},
+      {"a directory", "data/music", 0, "Is a directory (data/music)."},
+      {"beyond the bound", "data/music/big.MID", kMaxSoundFileBytes + 1,
+       "File too large: 67108865 bytes, more than 67108864 (data/music/big.MID)."},
+      {"far beyond it", "data/music/huge.MID", std::uintmax_t{4} << 30,
+       "File too large: 4294967296 bytes, more than 67108864 (data/music/huge.MID)."},
+  };
+  for (const Case& c : cases) {
+    if (c.size > 0) {
+      std::ofstream(c.path).close();
+      std::filesystem::resize_file(c.path, c.size);
+    }
+    try {
+      SoundFile file(c.path);
+      ADD_FAILURE() << c.what << " was opened";
+    } catch (const SoundOpenError& error) {
+      EXPECT_EQ(error.cause(), SoundOpenError::Cause::File) << c.what;
+      EXPECT_STREQ(error.what(), c.message) << c.what;
+    }
+  }
+  std::ofstream("data/music/fine.MID") << "MThd";
+  EXPECT_EQ(SoundFile("data/music/fine.MID").Bytes().size(), 4U);
+}
+
+TEST(SoundFile, AMessageGetsThePathOnlyWhereItLacksIt) {
+  EXPECT_EQ(NamingFile("Couldn't open data/x.wav", "data/x.wav"), "Couldn't open data/x.wav");
+  EXPECT_EQ(NamingFile("Unrecognized audio format.", "data/x.wav"), "Unrecognized audio format (data/x.wav)");
+}
+
+}  // namespace
+}  // namespace kvartulin
