@@ -51,21 +51,26 @@ damage() {
 }
 
 failures=0
-# run NAME EXPECTED_WORDS [env settings...]: the game in ./ must end with 1 within 2 s, its
-# standard error one line holding the expected words.
+# run NAME EXPECTED_WORDS [env settings...]: the game in ./ must end with 1, its standard error
+# one line holding the expected words. "Within 2 s" is counted in the processor time the game
+# used, which a machine busy with other work does not stretch; a game that waits for an answer
+# uses none, and the wall-clock bound catches it.
 run() {
   local name=$1 words=$2
   shift 2
-  env "$@" timeout 2 "$game" >/dev/null 2>"$work/stderr"
+  local TIMEFORMAT='%3U %3S'
+  { time env "$@" timeout 20 "$game" >/dev/null 2>"$work/stderr"; } 2>"$work/time"
   local status=$?
-  local lines
+  local lines cpu
   lines=$(wc -l <"$work/stderr")
-  if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -qF -- "$words" "$work/stderr"; then
-    echo "FAIL: $name: exit $status (124: still running after 2 s), $lines lines on standard error:"
+  cpu=$(awk '{ print $1 + $2 }' "$work/time")
+  if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -qF -- "$words" "$work/stderr" ||
+    awk -v cpu="$cpu" 'BEGIN { exit !(cpu >= 2) }'; then
+    echo "FAIL: $name: exit $status (124: still running after 20 s), $cpu s of processor time, $lines lines on standard error:"
     sed 's/^/  /' "$work/stderr"
     failures=$((failures + 1))
   else
-    echo "ok: $name: $(cat "$work/stderr")"
+    echo "ok: $name ($cpu s): $(cat "$work/stderr")"
   fi
 }
 
