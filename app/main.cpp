@@ -2,13 +2,13 @@
 #include <QMessageBox>
 #include <cstdlib>
 #include <iostream>
-#include <optional>
 #include <string_view>
 
 #include "app/data_folder.h"
 #include "view/fonts.h"
 #include "view/form1_window.h"
-#include "media/sdl_sound_channels.h"
+#include "media/sound_open_error.h"
+#include "media/sound_opening.h"
 
 namespace {
 
@@ -38,13 +38,16 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setStyle("Windows");
-  kvartulin::LoadFonts();
   kvartulin::EnterDataFolder();
-  // Every sound opens before the window exists: a game that cannot sound does not start, and
-  // the player learns why from the one box, never from anything later.
-  std::optional<kvartulin::SdlSoundChannels> sound;
+  // The sound opens on a second thread while the window is built here, hidden. The window
+  // shows only once every sound has opened: a game that cannot sound does not start, and the
+  // player learns why from the one box, never from anything later.
+  kvartulin::SoundOpening sound;
+  kvartulin::LoadFonts();
+  // Declared after the sound, the window goes first, and the channels close as it does.
+  kvartulin::Form1Window window(sound);
   try {
-    sound.emplace();
+    sound.Finish();
   } catch (const kvartulin::SoundOpenError& error) {
     const std::string text = std::string(error.KindName()) + ": " + error.what();
     // The same words go to the standard error too, where a terminal or a log keeps them.
@@ -52,8 +55,6 @@ int main(int argc, char** argv) {
     if (CanShowWindows()) QMessageBox::critical(nullptr, "Квартулин", QString::fromStdString(text));
     return 1;
   }
-  // Declared after the sound, the window goes first, and the channels close as it does.
-  kvartulin::Form1Window window(*sound);
   window.show();
   return app.exec();
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 
 #include "media/sound_file.h"
 
@@ -41,6 +42,14 @@ SDL_AudioDeviceID MixerDevice() {
   for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
     if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
   return 0;
+}
+
+// The soundfont is there and says it is one; the synthesiser refuses the tune otherwise.
+bool SoundFontReadable() {
+  std::ifstream font(kSoundFont, std::ios::binary);
+  char head[12] = {};
+  font.read(head, sizeof head);
+  return font && std::string_view(head, 4) == "RIFF" && std::string_view(head + 8, 4) == "sfbk";
 }
 
 }  // namespace
@@ -87,14 +96,22 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
   SDL_ClearError();
   std::string fault;
   if (IsMidi(path)) {
-    // Without the file's name the mixer tells the format from the content, so a file that is
-    // no MIDI at all fails here rather than playing silence later.
-    channel.music = Mix_LoadMUS_RW(file->stream(), SDL_FALSE);
-    if (channel.music == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(MixerMessage(), name));
-    channel.tuneFile = std::move(file);
     music_ = &channel;
     // The synthesiser reads the tracks only when the tune starts; a broken one would be silence.
     fault = MidiFault(bytes);
+    if (fault.empty() && SoundFontReadable()) {
+      // Nothing is left that could make the mixer refuse the tune: it takes a standard MIDI
+      // file by its header and fails it only for want of a soundfont. Making the synthesiser,
+      // the soundfont's samples read into it, takes longer than all the rest of the opening,
+      // so it goes on beside the game: the tune is first wanted once the lock is open.
+      tuneLoading_ = std::async(std::launch::async, [stream = file->stream()] { return Mix_LoadMUS_RW(stream, SDL_FALSE); });
+    } else {
+      // Without the file's name the mixer tells the format from the content, so a file that
+      // is no MIDI at all fails here rather than playing silence later.
+      channel.music = Mix_LoadMUS_RW(file->stream(), SDL_FALSE);
+      if (channel.music == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(MixerMessage(), name));
+    }
+    channel.tuneFile = std::move(file);
   } else {
     channel.chunk = Mix_LoadWAV_RW(file->stream(), SDL_FALSE);
     if (channel.chunk == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(MixerMessage(), name));
@@ -106,7 +123,12 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
   if (!fault.empty()) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(fault, name));
 }
 
+void SdlSoundChannels::AwaitTune() {
+  if (tuneLoading_.valid()) music_->music = tuneLoading_.get();
+}
+
 void SdlSoundChannels::Close() {
+  AwaitTune();
   if (deviceOpen_) {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -137,14 +159,18 @@ const SdlSoundChannels::Channel& SdlSoundChannels::At(Id id) const {
 }
 
 void SdlSoundChannels::Play(Id id) {
-  Start(At(id));
+  Channel& channel = At(id);
+  if (&channel == music_) AwaitTune();
+  Start(channel);
   // Woken only once the channel sounds: a device woken first could find nothing to play and
   // rest again.
   SDL_PauseAudioDevice(device_, 0);
 }
 
 void SdlSoundChannels::Start(Channel& channel) {
-  if (channel.music != nullptr) {
+  if (channel.IsTune()) {
+    // A soundfont damaged past its header leaves the tune without a synthesiser, and silent.
+    if (channel.music == nullptr) return;
     if (Mix_PlayingMusic() != 0 && Mix_PausedMusic() != 0) {
       Mix_ResumeMusic();
     } else if (Mix_PlayingMusic() == 0) {
@@ -166,7 +192,7 @@ void SdlSoundChannels::Start(Channel& channel) {
 
 void SdlSoundChannels::Stop(Id id) {
   const Channel& channel = At(id);
-  if (channel.music != nullptr) {
+  if (channel.IsTune()) {
     // Pausing music that has ended would leave the next start paused.
     if (Mix_PlayingMusic() != 0) Mix_PauseMusic();
     return;
@@ -177,7 +203,7 @@ void SdlSoundChannels::Stop(Id id) {
 bool SdlSoundChannels::Sounding(Id id) const { return Sounding(At(id)); }
 
 bool SdlSoundChannels::Sounding(const Channel& channel) {
-  if (channel.music != nullptr) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+  if (channel.IsTune()) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
   return Mix_Playing(channel.mixerChannel) != 0 && Mix_Paused(channel.mixerChannel) == 0;
 }
 

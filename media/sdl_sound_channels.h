@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -52,14 +53,17 @@ class SdlSoundChannels final : public SoundChannels {
     _Mix_Music* music = nullptr;
     // The tune's file, open for as long as the mixer may read it.
     std::unique_ptr<SoundFile> tuneFile;
-    int mixerChannel = -1;
+    int mixerChannel = -1;  // none for the tune, which is the mixer's music
     std::atomic<std::uint64_t> played{0};
+    bool IsTune() const { return mixerChannel < 0; }
   };
   static constexpr std::size_t kMaxChannels = 11;
 
   void Open(Id id, std::string_view path);
   static void Start(Channel& channel);
   static bool Sounding(const Channel& channel);
+  // Takes the tune's music once it is made, waiting for it if need be.
+  void AwaitTune();
   void Close();
   Channel& At(Id id);
   const Channel& At(Id id) const;
@@ -74,6 +78,7 @@ class SdlSoundChannels final : public SoundChannels {
   bool deviceOpen_ = false;
   std::uint32_t device_ = 0;
   Channel* music_ = nullptr;
+  std::future<_Mix_Music*> tuneLoading_;
   std::atomic<std::uint64_t> mixed_{0};
 };
 
