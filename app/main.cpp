@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <cstdlib>
 #include <iostream>
@@ -23,6 +24,14 @@ bool NoDisplayToOpen() {
   return x11 && (display == nullptr || *display == '\0');
 }
 
+// The sound module: beside the program in its build folder, under the library folder once
+// installed.
+std::string SoundModule() {
+  const QString folder = QCoreApplication::applicationDirPath();
+  const QString beside = folder + "/kvartulin_sound.so";
+  return (QFile::exists(beside) ? beside : folder + "/" KVARTULIN_MODULE_FROM_PROGRAM "/kvartulin_sound.so").toStdString();
+}
+
 // Platforms that draw into memory only: a box there waits for an answer no one can give.
 bool CanShowWindows() {
   const QString platform = QGuiApplication::platformName();
@@ -42,7 +51,7 @@ int main(int argc, char** argv) {
   // The sound opens on a second thread while the window is built here, hidden. The window
   // shows only once every sound has opened: a game that cannot sound does not start, and the
   // player learns why from the one box, never from anything later.
-  kvartulin::SoundOpening sound;
+  kvartulin::SoundOpening sound(SoundModule());
   kvartulin::LoadFonts();
   // Declared after the sound, the window goes first, and the channels close as it does.
   kvartulin::Form1Window window(sound);

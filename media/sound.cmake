@@ -10,7 +10,6 @@ target_sources(kvartulin_media PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sound_opening.cpp
 )
 target_link_libraries(kvartulin_media PRIVATE ${CMAKE_DL_LIBS})
-target_compile_definitions(kvartulin_media PRIVATE KVARTULIN_SOUND_MODULE="kvartulin_sound.so")
 
 add_library(kvartulin_sdl_sound STATIC
   ${CMAKE_CURRENT_LIST_DIR}/sdl_sound_channels.cpp

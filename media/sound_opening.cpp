@@ -7,9 +7,8 @@
 namespace kvartulin {
 namespace {
 
-std::unique_ptr<SoundChannels> OpenModule() {
-  // Found beside the program, whose run path is its own folder.
-  void* module = dlopen(KVARTULIN_SOUND_MODULE, RTLD_LAZY | RTLD_LOCAL);
+std::unique_ptr<SoundChannels> OpenModule(const std::string& path) {
+  void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (module == nullptr) throw SoundOpenError(SoundOpenError::Cause::Device, dlerror());
   auto* open = reinterpret_cast<SoundChannels* (*)()>(dlsym(module, "kvartulin_OpenSound"));
   if (open == nullptr) throw SoundOpenError(SoundOpenError::Cause::Device, dlerror());
@@ -18,7 +17,8 @@ std::unique_ptr<SoundChannels> OpenModule() {
 
 }  // namespace
 
-SoundOpening::SoundOpening() : opening_(std::async(std::launch::async, OpenModule)) {}
+SoundOpening::SoundOpening(std::string modulePath)
+    : opening_(std::async(std::launch::async, OpenModule, std::move(modulePath))) {}
 
 void SoundOpening::Finish() { channels_ = opening_.get(); }
 

@@ -6,6 +6,7 @@
 
 #include <future>
 #include <memory>
+#include <string>
 
 #include "core/sound_channels.h"
 
@@ -13,8 +14,8 @@ namespace kvartulin {
 
 class SoundOpening final : public SoundChannels {
  public:
-  // Starts opening at once.
-  SoundOpening();
+  // Starts opening at once, with the module at `modulePath`.
+  explicit SoundOpening(std::string modulePath);
 
   // Waits until every channel is open. Throws SoundOpenError for what stopped the opening.
   void Finish();
