@@ -136,6 +136,10 @@ void Form1Window::Mirror() {
     if (!w || c.id == Id::Form1) continue;
     const bool visible = form_.Visible(c.id);
     if (w->isHidden() == visible) w->setVisible(visible);
+    // What lies wholly under an opaque screen, the title screen under the lock or the game
+    // under the title screen, is out of reach: no focus, no key press.
+    if (const bool reachable = !Covered(form_, c.id); w->testAttribute(Qt::WA_ForceDisabled) == reachable)
+      w->setEnabled(reachable);
     const QString text = ToQString(form_.Text(c.id));
     if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != text) edit->setText(text);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w); memo && c.style.readOnly && memo->toPlainText() != text)

@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +12,7 @@
 #include "view/colours.h"
 #include "view/fonts.h"
 #include "view/group_box_widget.h"
+#include "view/memo_widget.h"
 #include "view/panel_widget.h"
 #include "view/picture_widget.h"
 
@@ -86,6 +85,7 @@ class EditWidget : public QLineEdit {
 
 QWidget* MakeEdit(const ControlSpec& spec, ControlEvents& events, QWidget* parent) {
   auto* edit = new EditWidget(ToQString(spec.text), parent);
+  edit->setMaxLength(kMaxTextLength);
   edit->setFont(FontOf(spec.style.font));
   if (spec.style.colour != Colour::Inherit) Paint(edit, QPalette::Base, ColourOf(spec.id));
   if (spec.style.flat) edit->setStyleSheet("QLineEdit { border: 1px solid black; background: white; }");
@@ -98,19 +98,9 @@ QWidget* MakeEdit(const ControlSpec& spec, ControlEvents& events, QWidget* paren
 }
 
 QWidget* MakeMemo(const ControlSpec& spec, ControlEvents& events, QWidget* parent) {
-  auto* memo = new QPlainTextEdit(ToQString(spec.text), parent);
+  auto* memo = new MemoWidget(spec, events, parent);
   memo->setFont(FontOf(spec.style.font));
-  memo->setReadOnly(spec.style.readOnly);
-  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  // Classic memos have no scroll bars and a thin inner margin: the About panel's seven lines
-  // fit as they are.
-  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo->document()->setDocumentMargin(2);
   Paint(memo, QPalette::Base, ColourOf(spec.id));
-  QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [&events, memo, id = spec.id] {
-    events.OnTextEdited(id, memo->toPlainText().toStdString());
-  });
   return memo;
 }
 

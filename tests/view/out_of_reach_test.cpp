@@ -1,0 +1,103 @@
+// What a player cannot reach stays out of reach: the game behind the lock by keyboard, and
+// a paste the toolkit could not survive or lay out in time.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMimeData>
+#include <QTest>
+
+#include "core/covering.h"
+#include "support/shown_window.h"
+#include "view/memo_widget.h"
+
+namespace kvartulin {
+namespace {
+
+using enum Id;
+
+class OutOfReach : public ShownWindow {
+ protected:
+  OutOfReach() {
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
+  // The control whose widget holds the keyboard focus.
+  Id Focused() const {
+    for (const ControlSpec& c : kLayout)
+      if (window.widget(c.id) && window.widget(c.id) == QApplication::focusWidget()) return c.id;
+    return Form1;
+  }
+
+  bool AnyLocationShown() {
+    for (Id panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6})
+      if (window.form().Visible(panel)) return true;
+    return false;
+  }
+};
+
+TEST_F(OutOfReach, TabAndSpaceFromStartUpNeverReachWhatTheLockCovers) {
+  EXPECT_EQ(Focused(), Edit5);
+  for (int i = 0; i < 24; ++i) {
+    const Id focused = Focused();
+    EXPECT_FALSE(Covered(window.form(), focused)) << Spec(focused).name;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(window.form().Visible(Panel12)) << "after Space on " << Spec(focused).name;
+    EXPECT_FALSE(AnyLocationShown()) << "after Space on " << Spec(focused).name;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+}
+
+TEST_F(OutOfReach, TheTitleScreenKeepsTheGameOutOfReachUntilPlay) {
+  window.form().Button33Click();
+  window.Mirror();
+  EXPECT_FALSE(window.widget(Button1)->isEnabled());
+  EXPECT_FALSE(window.widget(Edit1)->isEnabled());
+  window.form().Image31Click();
+  window.Mirror();
+  EXPECT_TRUE(window.widget(Button1)->isEnabled());
+  EXPECT_TRUE(window.widget(Edit1)->isEnabled());
+}
+
+struct NoEvents : ControlEvents {
+  void OnEvent(Id, Event) override {}
+  void OnTextEdited(Id, std::string_view) override {}
+};
+
+// The About text as the toolkit hands it a paste.
+struct PastedMemo : MemoWidget {
+  PastedMemo() : MemoWidget(Spec(Memo3), events, nullptr) {}
+  using MemoWidget::insertFromMimeData;
+  NoEvents events;
+};
+
+TEST(AboutMemoPaste, TakesOnlyWhatItCanSurviveAndHold) {
+  StartApplication("kvartulin_test");
+  QMimeData empty;
+  QMimeData huge;
+  huge.setText(QString(1'000'000, 'x'));
+  QMimeData emojiAtTheEdge;
+  emojiAtTheEdge.setText(QString(kMaxTextLength - 1, 'y') + QString::fromUtf8("\xF0\x9F\x98\x80"));
+  QMimeData controls;
+  controls.setText(QString::fromUtf8("a\x01\x1b\tb"));
+
+  struct Case {
+    const char* what;
+    const QMimeData* data;
+    int added;  // characters added to an emptied memo
+  } cases[]{{"no data at all", nullptr, 0},
+            {"data with no format", &empty, 0},
+            {"a million characters", &huge, kMaxTextLength},
+            {"an emoji that would cross the cap", &emojiAtTheEdge, kMaxTextLength - 1},
+            {"control characters", &controls, 5}};
+  for (const Case& c : cases) {
+    PastedMemo memo;
+    memo.clear();
+    memo.insertFromMimeData(c.data);
+    EXPECT_EQ(memo.toPlainText().size(), c.added) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace kvartulin
