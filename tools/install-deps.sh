@@ -10,11 +10,12 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 librsvg2-bin
-  # The start-up failure test runs the game on its own X server and answers its error box.
-  xvfb xdotool
-  # Only the Orca test: the screen reader with a silent voice, the buses it listens on and a
-  # window manager to give the game the focus.
-  orca speech-dispatcher at-spi2-core dbus python3-pyatspi openbox procps
+  # The start-up failure test runs the game on its own X server, reads its error box through
+  # the accessibility bus and answers it.
+  xvfb xdotool at-spi2-core dbus python3-pyatspi
+  # Only the Orca test: the screen reader with a silent voice and a window manager to give the
+  # game the focus.
+  orca speech-dispatcher openbox procps
   # The package test builds the Debian package and checks it, its desktop entry and metainfo.
   dpkg-dev lintian desktop-file-utils appstream
 )

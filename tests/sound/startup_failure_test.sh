@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Starts the real game where none of its sounds are: an error box must come up before any
 # window, and the game must end with exit code 1 once the box is answered; the kind of error
-# and what the mixer said appear in the box and, for this test to read, on standard error.
-# It runs on an X server of its own, where xdotool answers the box as a player would.
+# and what the mixer said appear in the box itself, read as a screen reader reads it, and on
+# standard error. It runs on an X server and a session bus of its own, where xdotool answers
+# the box as a player would.
 # Usage: startup_failure_test.sh PATH_TO_KVARTULIN
 set -uo pipefail
 
+# A session bus of its own, with the accessibility bus on it, ends with the test.
+[ -n "${KVARTULIN_OWN_BUS:-}" ] || KVARTULIN_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+accessibility_bus=$!
+
 game=$(realpath "$1")
 source "$(dirname "$0")/../support/own_x_server.sh"
+trap 'kill "$accessibility_bus" 2>/dev/null; cleanup' EXIT
 start_x_server
 
 mkdir "$work/run"
-(cd "$work/run" && exec env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy timeout 120 "$game" >"$work/game.log" 2>&1) &
+(cd "$work/run" && exec env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy timeout 120 "$game" >"$work/game.log" 2>&1) &
 game_pid=$!
 
 box_is_up() { [ -n "$(visible_windows)" ]; }
@@ -21,8 +28,12 @@ windows=$(visible_windows)
 box=$windows
 [ "$(xdotool getwindowname "$box")" = "Квартулин" ] || fail "the box is titled '$(xdotool getwindowname "$box")'"
 
-grep -qF "Ошибка звукового файла: Couldn't open data/sounds/fon/infor.wav." "$work/game.log" ||
-  fail "the error was not named"
+said="Ошибка звукового файла: Couldn't open data/sounds/fon/infor.wav."
+grep -qxF "kvartulin: $said" "$work/game.log" || fail "the error was not written to standard error"
+box_read() { /usr/bin/python3 "$(dirname "$0")/box_words.py" >"$work/box.txt" 2>/dev/null && grep -q '^text' "$work/box.txt"; }
+wait_for box_read || fail "no screen reader could read the box"
+grep -qxF "title	Квартулин" "$work/box.txt" || fail "the box is not titled Квартулин: $(cat "$work/box.txt")"
+grep -qxF "text	$said" "$work/box.txt" || fail "the box says: $(cat "$work/box.txt")"
 
 xdotool windowfocus --sync "$box"
 xdotool key Return
@@ -30,4 +41,4 @@ wait "$game_pid"
 status=$?
 game_pid=""
 [ "$status" -eq 1 ] || fail "the game ended with $status, not 1"
-echo "PASS: the error box named the missing file and the game ended with 1"
+echo "PASS: the error box named the kind and the missing file, and the game ended with 1"
