@@ -12,6 +12,9 @@ class SoundChannels {
   virtual void Play(Id channel) = 0;
   // Stops and keeps the position for the next Play.
   virtual void Stop(Id channel) = 0;
+  // Makes now, while the game has time to spare, what a channel's first Play would otherwise
+  // have to make then.
+  virtual void PrepareAhead() {}
 };
 
 // The roles the handlers know the channels by.

@@ -101,10 +101,9 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
     fault = MidiFault(bytes);
     if (fault.empty() && SoundFontReadable()) {
       // Nothing is left that could make the mixer refuse the tune: it takes a standard MIDI
-      // file by its header and fails it only for want of a soundfont. Making the synthesiser,
-      // the soundfont's samples read into it, takes longer than all the rest of the opening,
-      // so it goes on beside the game: the tune is first wanted once the lock is open.
-      tuneLoading_ = std::async(std::launch::async, [stream = file->stream()] { return Mix_LoadMUS_RW(stream, SDL_FALSE); });
+      // file by its header and fails it only for want of a soundfont. The synthesiser is
+      // made later, once the game's window is up (PrepareAhead).
+      tuneDeferred_ = true;
     } else {
       // Without the file's name the mixer tells the format from the content, so a file that
       // is no MIDI at all fails here rather than playing silence later.
@@ -123,12 +122,24 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
   if (!fault.empty()) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(fault, name));
 }
 
+void SdlSoundChannels::PrepareAhead() {
+  if (!tuneDeferred_) return;
+  tuneDeferred_ = false;
+  tuneLoading_ = std::async(std::launch::async, [stream = music_->tuneFile->stream()] { return Mix_LoadMUS_RW(stream, SDL_FALSE); });
+}
+
 void SdlSoundChannels::AwaitTune() {
+  if (tuneDeferred_) {
+    tuneDeferred_ = false;
+    music_->music = Mix_LoadMUS_RW(music_->tuneFile->stream(), SDL_FALSE);
+  }
   if (tuneLoading_.valid()) music_->music = tuneLoading_.get();
 }
 
 void SdlSoundChannels::Close() {
-  AwaitTune();
+  // A synthesiser never started is not made only to be thrown away.
+  tuneDeferred_ = false;
+  if (tuneLoading_.valid()) music_->music = tuneLoading_.get();
   if (deviceOpen_) {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();

@@ -35,6 +35,10 @@ class SdlSoundChannels final : public SoundChannels {
 
   void Play(Id channel) override;
   void Stop(Id channel) override;
+  // Starts making the tune's synthesiser beside the game, when the tune's file left nothing
+  // that could fail it: the soundfont's samples take longer to read than all the rest of the
+  // opening, and the tune is first wanted only once the lock is open.
+  void PrepareAhead() override;
 
   // For watching the audio thread from outside; the game needs none of these.
   // Sounding: started, not stopped, not yet at its end.
@@ -62,7 +66,8 @@ class SdlSoundChannels final : public SoundChannels {
   void Open(Id id, std::string_view path);
   static void Start(Channel& channel);
   static bool Sounding(const Channel& channel);
-  // Takes the tune's music once it is made, waiting for it if need be.
+  // Takes the tune's music once it is made, waiting for it if need be, or making it here if
+  // nothing has started it.
   void AwaitTune();
   void Close();
   Channel& At(Id id);
@@ -78,6 +83,8 @@ class SdlSoundChannels final : public SoundChannels {
   bool deviceOpen_ = false;
   std::uint32_t device_ = 0;
   Channel* music_ = nullptr;
+  // The tune's synthesiser is still to be made: nothing can fail it any more.
+  bool tuneDeferred_ = false;
   std::future<_Mix_Music*> tuneLoading_;
   std::atomic<std::uint64_t> mixed_{0};
 };

@@ -23,6 +23,7 @@ class SoundOpening final : public SoundChannels {
   // To the opened channels: only after Finish().
   void Play(Id channel) override { channels_->Play(channel); }
   void Stop(Id channel) override { channels_->Stop(channel); }
+  void PrepareAhead() override { channels_->PrepareAhead(); }
 
  private:
   std::future<std::unique_ptr<SoundChannels>> opening_;

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -22,6 +24,7 @@ namespace kvartulin {
 
 Form1Window::Form1Window(SoundChannels& sound, HintClock* hintClock)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      sound_(sound),
       form_(sound, [this] { close(); }),
       hints_(new Hints(this, hintClock)) {
   const ControlSpec& window = Spec(Id::Form1);
@@ -91,9 +94,6 @@ void Form1Window::BuildControls(QWidget* client) {
     if (!w) continue;
     w->setObjectName(ToQString(c.name));
     w->setGeometry(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
-    // Our fonts are a hair wider than the layout's were: a label that sizes itself to its
-    // text keeps the whole text.
-    if (c.kind == Kind::Label && c.style.autoSize) w->resize(w->sizeHint());
     if (c.kind == Kind::Picture) w->setAccessibleName(ToQString(c.text));
     if (c.kind == Kind::Edit || c.kind == Kind::Memo) w->setAccessibleName(ToQString(AccessibleName(c.id)));
     if (c.style.cursor == Cursor::Hand) w->setCursor(Qt::PointingHandCursor);
@@ -117,6 +117,32 @@ void Form1Window::BuildControls(QWidget* client) {
     for (std::size_t i = 1; i < order.size(); ++i)
       setTabOrder(widgets_[Index(order[i - 1]->id)], widgets_[Index(order[i]->id)]);
   }
+}
+
+void Form1Window::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!firstFrameSeen_ && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
+  // The window paints and sends its first frame while it handles its first exposure; what
+  // is queued now runs after that.
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() && !firstFrameSeen_) {
+    firstFrameSeen_ = true;
+    windowHandle()->removeEventFilter(this);
+    QTimer::singleShot(0, this, &Form1Window::AfterFirstFrame);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1Window::AfterFirstFrame() {
+  sound_.PrepareAhead();
+  // A picture shown but hidden whole under an opaque screen, the title under the lock, is not
+  // painted, and so not decoded at its first sight; decoded now, it is there at once when the
+  // screen goes.
+  for (const ControlSpec& c : kLayout)
+    if (QWidget* w = widgets_[Index(c.id)]; w && c.kind == Kind::Picture && w->isVisible() && w->visibleRegion().isEmpty())
+      static_cast<PictureWidget*>(w)->DecodeAhead();
 }
 
 void Form1Window::OnEvent(Id control, Event event) {

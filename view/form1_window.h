@@ -33,15 +33,23 @@ class Form1Window : public QMainWindow, public ControlEvents {
   // Brings every widget's visibility and text in line with the game's state.
   void Mirror();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildMenu();
   void BuildControls(QWidget* client);
+  // What the first frame does not show, made once it is on the screen.
+  void AfterFirstFrame();
 
+  SoundChannels& sound_;
   TForm1 form_;
   Hints* hints_;
   Announcer* announcer_ = nullptr;
   std::array<QWidget*, kControlCount> widgets_{};
   std::array<QAction*, kControlCount> actions_{};
+  bool firstFrameSeen_ = false;
 };
 
 }  // namespace kvartulin

@@ -29,6 +29,17 @@ bool PictureWidget::Waiting() const {
   return false;
 }
 
+void PictureWidget::Decode(qreal ratio) {
+  if (const QString error = picture_->Decode(ratio); !error.isEmpty())
+    qWarning("%s: %s", qPrintable(objectName()), qPrintable(error));
+  // With the pictures that waited for it.
+  parentWidget()->update();
+}
+
+void PictureWidget::DecodeAhead() {
+  if (const qreal ratio = devicePixelRatioF(); picture_ && picture_->NeedsDecode(ratio)) Decode(ratio);
+}
+
 void PictureWidget::paintEvent(QPaintEvent*) {
   if (!picture_ || Waiting()) return;
   if (const qreal ratio = devicePixelRatioF(); picture_->NeedsDecode(ratio)) {
@@ -38,10 +49,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
       decodeScheduled_ = true;
       QTimer::singleShot(0, this, [this, ratio] {
         decodeScheduled_ = false;
-        if (const QString error = picture_->Decode(ratio); !error.isEmpty())
-          qWarning("%s: %s", qPrintable(objectName()), qPrintable(error));
-        // With the pictures that waited for it.
-        parentWidget()->update();
+        Decode(ratio);
       });
     }
     return;

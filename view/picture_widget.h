@@ -24,6 +24,9 @@ class PictureWidget : public QWidget {
   // before this one in the same container, if any.
   void SetPicture(Picture* picture, const PictureWidget* below = nullptr);
   Picture* picture() const { return picture_; }
+  // Decodes a JPEG now rather than at its first sight: for one that is shown but covered, so
+  // that it is there at once when what covers it goes.
+  void DecodeAhead();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,6 +43,7 @@ class PictureWidget : public QWidget {
   Hints& hints_;
   bool pressed_ = false;
   bool Waiting() const;
+  void Decode(qreal ratio);
 
   Picture* picture_ = nullptr;
   const PictureWidget* below_ = nullptr;

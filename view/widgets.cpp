@@ -45,6 +45,14 @@ class LabelWidget : public QWidget {
   }
 
  protected:
+  void showEvent(QShowEvent*) override {
+    // Our fonts are a hair wider than the layout's were: a label that sizes itself to its text
+    // keeps the whole text. Measured when it first shows, not when built: a font is made
+    // ready only once something shows in it, and one is for the congratulations alone.
+    if (spec_.style.autoSize && !sized_) resize(sizeHint());
+    sized_ = true;
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     if (!spec_.style.seeThrough) p.fillRect(rect(), ColourOf(spec_.id));
@@ -55,6 +63,7 @@ class LabelWidget : public QWidget {
 
  private:
   const ControlSpec& spec_;
+  bool sized_ = false;
 };
 
 void Paint(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
