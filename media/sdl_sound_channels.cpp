@@ -72,6 +72,10 @@ SdlSoundChannels::SdlSoundChannels() {
       throw SoundOpenError(SoundOpenError::Cause::Device, Mix_GetError());
     deviceOpen_ = true;
     device_ = MixerDevice();
+    // The device may have been opened at another rate or with two channels.
+    Uint16 sampleFormat = 0;
+    Mix_QuerySpec(&format_.rate, &sampleFormat, &format_.channels);
+    if (sampleFormat != AUDIO_S16LSB) format_ = {};
     Mix_AllocateChannels(static_cast<int>(kMaxChannels));
     if (Mix_SetSoundFonts(kSoundFont) == 0) throw SoundOpenError(SoundOpenError::Cause::Device, Mix_GetError());
     Mix_RegisterEffect(MIX_CHANNEL_POST, AfterMix, nullptr, this);
@@ -90,7 +94,7 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
   // Opened and closed here rather than by the mixer's loaders: their message for a missing
   // file would not say which file, and a wave they do not recognise they forget to close.
   auto file = std::make_unique<SoundFile>(name);
-  const std::vector<std::uint8_t> bytes = file->Bytes();
+  const std::span<const std::uint8_t> bytes = file->Bytes();
   Channel& channel = channels_[opened_];
   // Whatever the mixer says from here on is about this file alone.
   SDL_ClearError();
@@ -110,14 +114,20 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
       channel.music = Mix_LoadMUS_RW(file->stream(), SDL_FALSE);
       if (channel.music == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(MixerMessage(), name));
     }
-    channel.tuneFile = std::move(file);
   } else {
-    channel.chunk = Mix_LoadWAV_RW(file->stream(), SDL_FALSE);
+    // A wave in the device's own format is played from the file's pages as they lie: nothing
+    // is read or copied before it plays. Any other goes through the mixer's reader, which
+    // converts it, or refuses it in its own words.
+    if (const std::span<const std::uint8_t> samples = SamplesAsTheyPlay(bytes, format_); !samples.empty())
+      channel.chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size()));
+    else
+      channel.chunk = Mix_LoadWAV_RW(file->stream(), SDL_FALSE);
     if (channel.chunk == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(MixerMessage(), name));
     channel.mixerChannel = static_cast<int>(opened_);
     // The mixer takes a wave with no samples, or fewer than it announces, and plays silence.
     fault = WaveFault(bytes);
   }
+  channel.file = std::move(file);
   slots_[Index(id)] = static_cast<int>(opened_++);
   if (!fault.empty()) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(fault, name));
 }
@@ -125,13 +135,13 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
 void SdlSoundChannels::PrepareAhead() {
   if (!tuneDeferred_) return;
   tuneDeferred_ = false;
-  tuneLoading_ = std::async(std::launch::async, [stream = music_->tuneFile->stream()] { return Mix_LoadMUS_RW(stream, SDL_FALSE); });
+  tuneLoading_ = std::async(std::launch::async, [stream = music_->file->stream()] { return Mix_LoadMUS_RW(stream, SDL_FALSE); });
 }
 
 void SdlSoundChannels::AwaitTune() {
   if (tuneDeferred_) {
     tuneDeferred_ = false;
-    music_->music = Mix_LoadMUS_RW(music_->tuneFile->stream(), SDL_FALSE);
+    music_->music = Mix_LoadMUS_RW(music_->file->stream(), SDL_FALSE);
   }
   if (tuneLoading_.valid()) music_->music = tuneLoading_.get();
 }
@@ -147,7 +157,7 @@ void SdlSoundChannels::Close() {
   for (std::size_t i = 0; i < opened_; ++i) {
     if (channels_[i].chunk != nullptr) Mix_FreeChunk(channels_[i].chunk);
     if (channels_[i].music != nullptr) Mix_FreeMusic(channels_[i].music);
-    channels_[i].tuneFile.reset();
+    channels_[i].file.reset();
   }
   opened_ = 0;
   slots_.fill(-1);

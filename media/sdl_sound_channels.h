@@ -55,8 +55,8 @@ class SdlSoundChannels final : public SoundChannels {
   struct Channel {
     Mix_Chunk* chunk = nullptr;
     _Mix_Music* music = nullptr;
-    // The tune's file, open for as long as the mixer may read it.
-    std::unique_ptr<SoundFile> tuneFile;
+    // Open for as long as the mixer may read it: the tune's, and a wave played as it lies.
+    std::unique_ptr<SoundFile> file;
     int mixerChannel = -1;  // none for the tune, which is the mixer's music
     std::atomic<std::uint64_t> played{0};
     bool IsTune() const { return mixerChannel < 0; }
@@ -82,6 +82,8 @@ class SdlSoundChannels final : public SoundChannels {
   bool audioStarted_ = false;
   bool deviceOpen_ = false;
   std::uint32_t device_ = 0;
+  // As the device plays; no rate when it does not take 16-bit samples.
+  PcmFormat format_{};
   Channel* music_ = nullptr;
   // The tune's synthesiser is still to be made: nothing can fail it any more.
   bool tuneDeferred_ = false;

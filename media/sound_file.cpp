@@ -1,7 +1,12 @@
 #include "media/sound_file.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -114,7 +119,7 @@ std::string NamingFile(std::string_view message, std::string_view path) {
   return named + " (" + std::string(path) + ")";
 }
 
-SoundFile::SoundFile(const std::string& path) : path_(path), stream_(SDL_RWFromFile(path.c_str(), "rb")) {
+SoundFile::SoundFile(const std::string& path) : stream_(SDL_RWFromFile(path.c_str(), "rb")) {
   if (stream_ == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, SDL_GetError());
   try {
     std::error_code error;
@@ -124,6 +129,17 @@ SoundFile::SoundFile(const std::string& path) : path_(path), stream_(SDL_RWFromF
     if (static_cast<std::uint64_t>(size) > kMaxSoundFileBytes)
       Refuse("File too large: " + std::to_string(size) + " bytes, more than " + std::to_string(kMaxSoundFileBytes),
              path);
+    if (size > 0) {
+      // Mapped rather than read: the ambiences are megabytes, of which only the headers are
+      // looked at now, and a wave the device plays as it is is played from these very pages.
+      const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (file < 0) Refuse(std::strerror(errno), path);
+      void* bytes = mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE, file, 0);
+      const int mapError = errno;
+      close(file);
+      if (bytes == MAP_FAILED) Refuse(std::strerror(mapError), path);
+      bytes_ = static_cast<const std::uint8_t*>(bytes);
+    }
     size_ = static_cast<std::size_t>(size);
   } catch (...) {
     SDL_RWclose(stream_);
@@ -131,15 +147,34 @@ SoundFile::SoundFile(const std::string& path) : path_(path), stream_(SDL_RWFromF
   }
 }
 
-SoundFile::~SoundFile() { SDL_RWclose(stream_); }
+SoundFile::~SoundFile() {
+  if (bytes_ != nullptr) munmap(const_cast<std::uint8_t*>(bytes_), size_);
+  SDL_RWclose(stream_);
+}
 
-std::vector<std::uint8_t> SoundFile::Bytes() const {
-  std::vector<std::uint8_t> bytes(size_);
-  if (SDL_RWseek(stream_, 0, RW_SEEK_SET) != 0 ||
-      (!bytes.empty() && SDL_RWread(stream_, bytes.data(), bytes.size(), 1) != 1) ||
-      SDL_RWseek(stream_, 0, RW_SEEK_SET) != 0)
-    Refuse("Error reading from datastream", path_);
-  return bytes;
+std::span<const std::uint8_t> SamplesAsTheyPlay(std::span<const std::uint8_t> file, PcmFormat format) {
+  if (format.channels <= 0) return {};
+  Reader wave(file, 0, file.size());
+  if (wave.Tag() != "RIFF" || wave.LittleEndian(4) != file.size() - 8 || wave.Tag() != "WAVE") return {};
+  const auto bytesPerFrame = static_cast<std::uint32_t>(2 * format.channels);
+  if (wave.Tag() != "fmt " || wave.LittleEndian(4) != 16 || wave.LittleEndian(2) != 1 ||
+      wave.LittleEndian(2) != static_cast<std::uint32_t>(format.channels) ||
+      wave.LittleEndian(4) != static_cast<std::uint32_t>(format.rate) ||
+      wave.LittleEndian(4) != static_cast<std::uint32_t>(format.rate) * bytesPerFrame ||
+      wave.LittleEndian(2) != bytesPerFrame || wave.LittleEndian(2) != 16)
+    return {};
+  while (!wave.AtEnd()) {
+    const auto tag = wave.Tag();
+    const auto length = wave.LittleEndian(4);
+    if (!tag || !length) return {};
+    if (*tag == "data") {
+      const std::size_t start = wave.Offset();
+      if (*length == 0 || *length % bytesPerFrame != 0 || !wave.Skip(*length)) return {};
+      return file.subspan(start, *length);
+    }
+    if (!wave.Skip(*length + (*length & 1))) return {};
+  }
+  return {};
 }
 
 std::string WaveFault(std::span<const std::uint8_t> file) {

@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct SDL_RWops;
 
@@ -27,15 +26,29 @@ class SoundFile {
   SoundFile(const SoundFile&) = delete;
   SoundFile& operator=(const SoundFile&) = delete;
 
-  // The whole file; the stream is left at its start again, for the mixer.
-  std::vector<std::uint8_t> Bytes() const;
+  // The whole file, mapped into memory: only the pages looked at are read, and none is copied.
+  std::span<const std::uint8_t> Bytes() const { return {bytes_, size_}; }
+  // For the mixer's own readers, at the file's start.
   SDL_RWops* stream() const { return stream_; }
 
  private:
-  std::string path_;
   SDL_RWops* stream_;
   std::size_t size_ = 0;
+  const std::uint8_t* bytes_ = nullptr;
 };
+
+// The sample format of 16-bit PCM as a device plays it.
+struct PcmFormat {
+  int rate;
+  int channels;
+};
+
+// The samples of a wave that holds them just as a device of `format` plays them, 16-bit
+// little-endian, laid out as wave writers lay it out: the RIFF size that of the file, a plain
+// 16-byte PCM format block first, then a sample block of whole frames inside the file. Empty
+// for any other file, which then needs the mixer's reader to convert it or to say what is
+// wrong with it.
+std::span<const std::uint8_t> SamplesAsTheyPlay(std::span<const std::uint8_t> file, PcmFormat format);
 
 // Why a wave or a standard MIDI file would not play whole; empty when nothing stands in the way.
 // A wave needs a sample block that is not empty and lies inside the file; a tune needs its

@@ -21,14 +21,25 @@ std::string Be32(std::uint32_t v) {
 }
 std::string Be16(std::uint32_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
 
-// A mono 16-bit wave; `declared` is what its sample block says it holds.
-std::string Wave(const std::string& samples, std::uint32_t declared, const std::string& before = "") {
-  const std::string format = "fmt " + Le32(16) + std::string("\x01\x00\x01\x00", 4) + Le32(22050) + Le32(44100) +
-                             std::string("\x02\x00\x10\x00", 4);
+std::string Le16(std::uint32_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+
+// A PCM format block of `size` bytes, the standard 16 or more.
+std::string Format(std::uint32_t rate, std::uint32_t channels, std::uint32_t bits, std::uint32_t size = 16) {
+  const std::uint32_t frame = channels * bits / 8;
+  return "fmt " + Le32(size) + Le16(1) + Le16(channels) + Le32(rate) + Le32(rate * frame) + Le16(frame) + Le16(bits) +
+         std::string(size - 16, '\0');
+}
+
+// A wave, mono 16-bit unless told; `declared` is what its sample block says it holds.
+std::string Wave(const std::string& samples, std::uint32_t declared, const std::string& before = "",
+                 const std::string& format = Format(22050, 1, 16)) {
   const std::string body = "WAVE" + format + before + "data" + Le32(declared) + samples;
   return "RIFF" + Le32(static_cast<std::uint32_t>(body.size())) + body;
 }
 std::string Wave(const std::string& samples) { return Wave(samples, static_cast<std::uint32_t>(samples.size())); }
+std::string Wave(const std::string& samples, const std::string& format) {
+  return Wave(samples, static_cast<std::uint32_t>(samples.size()), "", format);
+}
 
 std::string Track(const std::string& events, std::size_t declared) { return "MTrk" + Be32(declared) + events; }
 std::string Track(const std::string& events) { return Track(events, events.size()); }
@@ -63,6 +74,37 @@ TEST(SoundFile, AWavePlaysOnlyWithSamplesThatAreThere) {
       {"empty", "", "Not a RIFF wave"},
   };
   for (const Case& c : cases) EXPECT_EQ(WaveFault(Bytes(c.file)), c.fault) << c.what;
+}
+
+TEST(SoundFile, OnlyAPlainWaveInTheDevicesOwnFormatIsPlayedAsItLies) {
+  struct Case {
+    const char* what;
+    std::string file;
+    PcmFormat device;
+    bool asItLies;
+  };
+  const std::string samples(200, '\x10');
+  const PcmFormat mono{22050, 1};
+  const Case cases[] = {
+      {"the device's format", Wave(samples), mono, true},
+      {"an odd chunk before the samples", Wave(samples, 200, "LIST" + Le32(3) + "abc" + '\0'), mono, true},
+      {"a stereo device's format", Wave(samples, Format(44100, 2, 16)), {44100, 2}, true},
+      {"another rate", Wave(samples, Format(44100, 1, 16)), mono, false},
+      {"two channels", Wave(samples, Format(22050, 2, 16)), mono, false},
+      {"8-bit samples", Wave(samples, Format(22050, 1, 8)), mono, false},
+      {"a longer format block", Wave(samples, Format(22050, 1, 16, 18)), mono, false},
+      {"half a frame at the end", Wave(samples + 'x'), mono, false},
+      {"a RIFF size that is not the file's", Wave(samples) + "more", mono, false},
+      {"cut in half", Wave(samples.substr(0, 100), 200), mono, false},
+      {"an empty sample block", Wave("", 0), mono, false},
+      {"no sample block at all", Wave(samples).substr(0, 36), mono, false},
+      {"no wave", "just some words", mono, false},
+      {"a device that takes no 16-bit samples", Wave(samples), {}, false},
+  };
+  for (const Case& c : cases) {
+    const std::span<const std::uint8_t> found = SamplesAsTheyPlay(Bytes(c.file), c.device);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(found.data()), found.size()), c.asItLies ? samples : "") << c.what;
+  }
 }
 
 TEST(SoundFile, ATunePlaysOnlyWhenEveryTrackReadsWholeAndANoteSounds) {
