@@ -1,5 +1,6 @@
 #include "view/form1_window.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -136,6 +137,8 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1Window::AfterFirstFrame() {
+  // Until the display has drawn the frame, the work below would only hold it up.
+  QGuiApplication::sync();
   sound_.PrepareAhead();
   // A picture shown but hidden whole under an opaque screen, the title under the lock, is not
   // painted, and so not decoded at its first sight; decoded now, it is there at once when the
