@@ -24,12 +24,11 @@ bool NoDisplayToOpen() {
   return x11 && (display == nullptr || *display == '\0');
 }
 
-// The sound module: beside the program in its build folder, under the library folder once
-// installed.
-std::string SoundModule() {
+// The sound modules' folder: the program's own in its build folder, under the library folder
+// once installed.
+std::string SoundModules() {
   const QString folder = QCoreApplication::applicationDirPath();
-  const QString beside = folder + "/kvartulin_sound.so";
-  return (QFile::exists(beside) ? beside : folder + "/" KVARTULIN_MODULE_FROM_PROGRAM "/kvartulin_sound.so").toStdString();
+  return (QFile::exists(folder + "/kvartulin_sound.so") ? folder : folder + "/" KVARTULIN_MODULE_FROM_PROGRAM).toStdString();
 }
 
 // Platforms that draw into memory only: a box there waits for an answer no one can give.
@@ -48,10 +47,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle("Windows");
   kvartulin::EnterDataFolder();
-  // The sound opens on a second thread while the window is built here, hidden. The window
-  // shows only once every sound has opened: a game that cannot sound does not start, and the
-  // player learns why from the one box, never from anything later.
-  kvartulin::SoundOpening sound(SoundModule());
+  // The sound is looked through on a second thread while the window is built here, hidden.
+  // The window shows only once every sound is known to open: a game that cannot sound does
+  // not start, and the player learns why from the one box, never from anything later.
+  kvartulin::SoundOpening sound(SoundModules());
   kvartulin::LoadFonts();
   // Declared after the sound, the window goes first, and the channels close as it does.
   kvartulin::Form1Window window(sound);

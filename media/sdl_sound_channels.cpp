@@ -4,30 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <fstream>
 
+#include "media/sdl_device.h"
 #include "media/sound_file.h"
 
 namespace kvartulin {
 
 namespace {
-
-// The waves are made in this very format, so the mixer keeps them as they are in the file:
-// converting to stereo would take a third of the start-up time and three times the memory
-// (the converter keeps its working buffer). The tune is mixed down to mono as it plays.
-constexpr int kDeviceRate = 22050;
-constexpr int kDeviceChannels = 1;
-// About 46 ms of sound a buffer: a key click follows the key closely enough.
-constexpr int kBufferSamples = 1024;
-
-bool IsMidi(std::string_view path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".mid";
-}
 
 // What the mixer said went wrong. With no decoder left to try, it can fail a file it does not
 // recognise without a word; those words are its own for that case.
@@ -44,14 +27,6 @@ SDL_AudioDeviceID MixerDevice() {
   return 0;
 }
 
-// The soundfont is there and says it is one; the synthesiser refuses the tune otherwise.
-bool SoundFontReadable() {
-  std::ifstream font(kSoundFont, std::ios::binary);
-  char head[12] = {};
-  font.read(head, sizeof head);
-  return font && std::string_view(head, 4) == "RIFF" && std::string_view(head + 8, 4) == "sfbk";
-}
-
 }  // namespace
 
 SdlSoundChannels::SdlSoundChannels() {
@@ -63,12 +38,10 @@ SdlSoundChannels::SdlSoundChannels() {
     // No sound here is a tracker module; left on, ModPlug is tried on any file the mixer does
     // not recognise, and its failure is all the player would read.
     SDL_SetHint("SDL_MIXER_DISABLE_MODPLUG", "1");
-    // Qt owns the process: SDL must not swallow SIGINT and SIGTERM for an event queue that
-    // nobody reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    LeaveSignalsToQt();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw SoundOpenError(SoundOpenError::Cause::Device, SDL_GetError());
     audioStarted_ = true;
-    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferSamples) != 0)
+    if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferSamples, nullptr, kDeviceChanges) != 0)
       throw SoundOpenError(SoundOpenError::Cause::Device, Mix_GetError());
     deviceOpen_ = true;
     device_ = MixerDevice();

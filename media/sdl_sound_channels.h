@@ -19,9 +19,6 @@ struct _Mix_Music;
 
 namespace kvartulin {
 
-// The General MIDI soundfont of Debian's timgm6mb-soundfont package.
-inline constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
 class SdlSoundChannels final : public SoundChannels {
  public:
   // Opens the audio device, then every channel of the layout in the layout's order, each file

@@ -5,9 +5,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "media/sound_open_error.h"
@@ -111,6 +114,20 @@ std::string ReadTrack(Reader track, std::size_t number, std::size_t& notes) {
 }
 
 }  // namespace
+
+bool IsMidi(std::string_view path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".mid";
+}
+
+bool SoundFontReadable() {
+  std::ifstream font(kSoundFont, std::ios::binary);
+  char head[12] = {};
+  font.read(head, sizeof head);
+  return font && std::string_view(head, 4) == "RIFF" && std::string_view(head + 8, 4) == "sfbk";
+}
 
 std::string NamingFile(std::string_view message, std::string_view path) {
   std::string named(message);

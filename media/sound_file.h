@@ -12,6 +12,9 @@ struct SDL_RWops;
 
 namespace kvartulin {
 
+// The General MIDI soundfont of Debian's timgm6mb-soundfont package.
+inline constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
 // No sound of the game comes near this; a file beyond it is not ours, and reading it whole
 // would only cost the player seconds and gigabytes before failing anyway.
 inline constexpr std::uint64_t kMaxSoundFileBytes = std::uint64_t{64} << 20;
@@ -55,6 +58,12 @@ std::span<const std::uint8_t> SamplesAsTheyPlay(std::span<const std::uint8_t> fi
 // header, every track it announces inside the file and readable to its end, and a note.
 std::string WaveFault(std::span<const std::uint8_t> file);
 std::string MidiFault(std::span<const std::uint8_t> file);
+
+// Whether the file at `path` is a standard MIDI file by its name, whatever the letter case.
+bool IsMidi(std::string_view path);
+
+// The soundfont is there and says it is one; the synthesiser refuses the tune otherwise.
+bool SoundFontReadable();
 
 // A message about the file at `path` that says which file, as the game opened it.
 std::string NamingFile(std::string_view message, std::string_view path);

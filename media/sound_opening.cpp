@@ -2,24 +2,86 @@
 
 #include <dlfcn.h>
 
+#include <iostream>
+
+#include "media/sound_check.h"
 #include "media/sound_open_error.h"
 
 namespace kvartulin {
 namespace {
 
-std::unique_ptr<SoundChannels> OpenModule(const std::string& path) {
+void* Load(const std::string& path) {
   void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (module == nullptr) throw SoundOpenError(SoundOpenError::Cause::Device, dlerror());
-  auto* open = reinterpret_cast<SoundChannels* (*)()>(dlsym(module, "kvartulin_OpenSound"));
-  if (open == nullptr) throw SoundOpenError(SoundOpenError::Cause::Device, dlerror());
-  return std::unique_ptr<SoundChannels>(open());
+  return module;
+}
+
+template <typename Function>
+Function* Entry(void* module, const char* name) {
+  auto* entry = reinterpret_cast<Function*>(dlsym(module, name));
+  if (entry == nullptr) throw SoundOpenError(SoundOpenError::Cause::Device, dlerror());
+  return entry;
 }
 
 }  // namespace
 
-SoundOpening::SoundOpening(std::string modulePath)
-    : opening_(std::async(std::launch::async, OpenModule, std::move(modulePath))) {}
+SoundOpening::SoundOpening(std::string moduleFolder)
+    : moduleFolder_(std::move(moduleFolder)), opening_(std::async(std::launch::async, &SoundOpening::Check, this)) {}
 
-void SoundOpening::Finish() { channels_ = opening_.get(); }
+std::unique_ptr<SoundChannels> SoundOpening::Check() {
+  void* check = Load(moduleFolder_ + "/kvartulin_sound_check.so");
+  releaseDevice_ = Entry<void()>(check, "kvartulin_ReleaseDevice");
+  if (static_cast<SoundCheck>(Entry<int()>(check, "kvartulin_CheckSound")()) == SoundCheck::Opens) return nullptr;
+  return OpenChannels();
+}
+
+std::unique_ptr<SoundChannels> SoundOpening::OpenChannels() {
+  if (releaseDevice_ != nullptr) releaseDevice_();
+  void* module = Load(moduleFolder_ + "/kvartulin_sound.so");
+  return std::unique_ptr<SoundChannels>(Entry<SoundChannels*()>(module, "kvartulin_OpenSound")());
+}
+
+void SoundOpening::Finish() {
+  channels_ = opening_.get();
+  started_ = channels_ != nullptr;
+}
+
+void SoundOpening::PrepareAhead() {
+  if (started_) {
+    if (channels_) channels_->PrepareAhead();
+    return;
+  }
+  started_ = true;
+  opening_ = std::async(std::launch::async, [this] {
+    std::unique_ptr<SoundChannels> channels = OpenChannels();
+    channels->PrepareAhead();
+    return channels;
+  });
+}
+
+SoundChannels* SoundOpening::Channels() {
+  if (!started_) {
+    started_ = true;
+    opening_ = std::async(std::launch::deferred, &SoundOpening::OpenChannels, this);
+  }
+  if (opening_.valid()) {
+    try {
+      channels_ = opening_.get();
+    } catch (const SoundOpenError& error) {
+      // Only a change behind the check's back gets here, a file or the device gone since: the
+      // window is up by now, so the game goes on without sound and says why where a log keeps it.
+      std::cerr << "kvartulin: " << error.KindName() << ": " << error.what() << '\n';
+    }
+  }
+  return channels_.get();
+}
+
+void SoundOpening::Play(Id channel) {
+  if (SoundChannels* channels = Channels()) channels->Play(channel);
+}
+
+void SoundOpening::Stop(Id channel) {
+  if (SoundChannels* channels = Channels()) channels->Stop(channel);
+}
 
 }  // namespace kvartulin

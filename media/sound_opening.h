@@ -1,8 +1,10 @@
 #pragma once
-// The eleven sound channels, opened on a thread of their own while the window is built: the
-// thread loads the sound module (SDL and all beneath it), opens the device and every file.
-// The window shows only after Finish(), so a sound that cannot be opened still stops the
-// game before any window.
+// The eleven sound channels, opened in two steps off the thread that builds the window. First
+// the check, before the window shows: it loads SDL alone, opens the device and looks through
+// every file, so that a sound that cannot be opened still stops the game before any window.
+// Then, once the window is on the screen, the sound module (SDL_mixer, FluidSynth and all
+// beneath them) loads and opens the channels. When a file needs the mixer's own judgement,
+// both steps are taken at once, before the window.
 
 #include <future>
 #include <memory>
@@ -14,20 +16,30 @@ namespace kvartulin {
 
 class SoundOpening final : public SoundChannels {
  public:
-  // Starts opening at once, with the module at `modulePath`.
-  explicit SoundOpening(std::string modulePath);
+  // Starts the check at once, with the modules in `moduleFolder`.
+  explicit SoundOpening(std::string moduleFolder);
 
-  // Waits until every channel is open. Throws SoundOpenError for what stopped the opening.
+  // Waits until the check, or the opening it called for, is done. Throws SoundOpenError for
+  // what stopped it.
   void Finish();
 
-  // To the opened channels: only after Finish().
-  void Play(Id channel) override { channels_->Play(channel); }
-  void Stop(Id channel) override { channels_->Stop(channel); }
-  void PrepareAhead() override { channels_->PrepareAhead(); }
+  // Only after Finish(). Until the channels are open these wait for them.
+  void Play(Id channel) override;
+  void Stop(Id channel) override;
+  // Opens the channels beside the game if the check left them for later.
+  void PrepareAhead() override;
 
  private:
+  // On the opening's thread: the check, then the channels if it asks for them now.
+  std::unique_ptr<SoundChannels> Check();
+  std::unique_ptr<SoundChannels> OpenChannels();
+  SoundChannels* Channels();
+
+  std::string moduleFolder_;
+  void (*releaseDevice_)() = nullptr;
   std::future<std::unique_ptr<SoundChannels>> opening_;
   std::unique_ptr<SoundChannels> channels_;
+  bool started_ = false;
 };
 
 }  // namespace kvartulin
