@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <string_view>
 
@@ -44,6 +47,9 @@ int main(int argc, char** argv) {
     std::cerr << "kvartulin: there is no display to open: DISPLAY is not set\n";
     return 1;
   }
+  // Fontconfig reads its configuration and its caches of the system's fonts on a second thread
+  // while the application object is made; the game's own fonts are added once it is done.
+  std::future<FcBool> fontconfig = std::async(std::launch::async, FcInit);
   QApplication app(argc, argv);
   QApplication::setStyle("Windows");
   kvartulin::EnterDataFolder();
@@ -51,6 +57,7 @@ int main(int argc, char** argv) {
   // The window shows only once every sound is known to open: a game that cannot sound does
   // not start, and the player learns why from the one box, never from anything later.
   kvartulin::SoundOpening sound(SoundModules());
+  fontconfig.wait();
   kvartulin::LoadFonts();
   // Declared after the sound, the window goes first, and the channels close as it does.
   kvartulin::Form1Window window(sound);
