@@ -1,5 +1,6 @@
 #include "view/memo_widget.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
@@ -8,6 +9,16 @@
 #include "view/text.h"
 
 namespace kvartulin {
+namespace {
+
+// Cuts `text` to `room` code units, but never into half of a character that takes two, as
+// an emoji does.
+void Truncate(QString& text, int room) {
+  text.truncate(std::max(room, 0));
+  if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
+}
+
+}  // namespace
 
 MemoWidget::MemoWidget(const ControlSpec& spec, ControlEvents& events, QWidget* parent)
     : QPlainTextEdit(ToQString(spec.text), parent) {
@@ -38,22 +49,34 @@ void MemoWidget::insertFromMimeData(const QMimeData* source) {
   if (!canInsertFromMimeData(source)) return;
   QString text = source->text();
   const int room = Room();
-  if (text.size() > room) {
-    text.truncate(std::max(room, 0));
-    // Never half of a character that takes two code units, as an emoji does.
-    if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
-  }
+  if (text.size() > room) Truncate(text, room);
   if (!text.isEmpty()) insertPlainText(text);
 }
 
 void MemoWidget::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();
-  const bool adds = !typed.isEmpty() && (typed.front().isPrint() || typed.front() == '\r' || typed.front() == '\t');
+  // The editor types in more than printable letters: a pair that makes an emoji, marks that
+  // steer the writing direction, private-use characters. Only control characters other than
+  // a new line and a tab add nothing.
+  const bool adds = !typed.isEmpty() && (typed.front().category() != QChar::Other_Control ||
+                                         typed.front() == '\r' || typed.front() == '\t');
   if (adds && !isReadOnly() && Room() < typed.size() && !event->matches(QKeySequence::Paste)) {
     event->accept();
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+// An input method hands over whole words, past the keys.
+void MemoWidget::inputMethodEvent(QInputMethodEvent* event) {
+  QString commit = event->commitString();
+  const int room = Room();
+  if (isReadOnly() || commit.size() <= room) return QPlainTextEdit::inputMethodEvent(event);
+  Truncate(commit, room);
+  QInputMethodEvent capped(event->preeditString(), event->attributes());
+  capped.setCommitString(commit, event->replacementStart(), event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&capped);
+  event->accept();
 }
 
 }  // namespace kvartulin

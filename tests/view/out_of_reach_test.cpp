@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
 
@@ -97,6 +98,38 @@ TEST(AboutMemoPaste, TakesOnlyWhatItCanSurviveAndHold) {
     memo.insertFromMimeData(c.data);
     EXPECT_EQ(memo.toPlainText().size(), c.added) << c.what;
   }
+}
+
+// Whatever the keyboard or an input method adds, a full memo takes none of it: a letter, an
+// emoji, a mark that turns the text right to left, a private-use character, a new line.
+TEST(AboutMemoTyping, AFullMemoTakesNothingMore) {
+  StartApplication("kvartulin_test");
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    QString text;
+  } cases[]{{"a letter", Qt::Key_A, "a"},
+            {"a Cyrillic letter", static_cast<Qt::Key>(0x416), "ж"},
+            {"an emoji", Qt::Key_unknown, QString::fromUtf8("\xF0\x9F\x98\x80")},
+            {"a right-to-left override", Qt::Key_unknown, QString(QChar(0x202E))},
+            {"a private-use character", Qt::Key_unknown, QString(QChar(0xE000))},
+            {"Enter", Qt::Key_Return, "\r"},
+            {"Tab", Qt::Key_Tab, "\t"}};
+  for (const Case& c : cases) {
+    PastedMemo memo;
+    memo.setPlainText(QString(kMaxTextLength, 'x'));
+    memo.moveCursor(QTextCursor::End);
+    QTest::sendKeyEvent(QTest::Click, &memo, c.key, c.text, Qt::NoModifier);
+    EXPECT_EQ(memo.toPlainText().size(), kMaxTextLength) << c.what;
+  }
+
+  PastedMemo memo;
+  memo.setPlainText(QString(kMaxTextLength - 2, 'x'));
+  memo.moveCursor(QTextCursor::End);
+  QInputMethodEvent commit;
+  commit.setCommitString("ёлка");
+  QCoreApplication::sendEvent(&memo, &commit);
+  EXPECT_EQ(memo.toPlainText().right(3), "xёл") << "an input method's word cut at the cap";
 }
 
 }  // namespace
