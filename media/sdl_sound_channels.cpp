@@ -108,7 +108,13 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
 void SdlSoundChannels::PrepareAhead() {
   if (!tuneDeferred_) return;
   tuneDeferred_ = false;
-  tuneLoading_ = std::async(std::launch::async, [stream = music_->file->stream()] { return Mix_LoadMUS_RW(stream, SDL_FALSE); });
+  tuneLoading_ = std::async(std::launch::async, [stream = music_->file->stream()] {
+    Mix_Music* music = Mix_LoadMUS_RW(stream, SDL_FALSE);
+    // The mixer leaves its messages in a buffer SDL keeps for each thread, and SDL frees it by
+    // itself only for threads it made.
+    SDL_TLSCleanup();
+    return music;
+  });
 }
 
 void SdlSoundChannels::AwaitTune() {
