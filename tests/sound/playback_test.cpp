@@ -129,5 +129,15 @@ TEST(PlaybackTogether, AllElevenSoundAtOnce) {
     EXPECT_TRUE(sound.Sounding(ambience)) << Spec(ambience).name;
 }
 
+// The tune's synthesiser made ahead on a thread of its own, as the game has it made once its
+// window is up, plays like one made when the tune is first wanted.
+TEST(PlaybackTogether, TheTuneMadeAheadPlays) {
+  SoundFolder folder;
+  SdlSoundChannels sound;
+  sound.PrepareAhead();
+  sound.Play(MenuMusic);
+  EXPECT_TRUE(WaitFor([&] { return sound.PlayedBytes(MenuMusic) >= kWellUnderway; }));
+}
+
 }  // namespace
 }  // namespace kvartulin
