@@ -3,24 +3,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "view/fonts.h"
+#include "bench/support/offscreen_window.h"
 #include "view/form1_window.h"
 #include "view/memo_widget.h"
 
 namespace kvartulin {
 namespace {
-
-class Silent : public SoundChannels {
-  void Play(Id) override {}
-  void Stop(Id) override {}
-};
 
 // One line with no blank to break it at, or words, as a long text from elsewhere would be.
 QString Million(bool words) {
@@ -115,14 +109,4 @@ void RegisterAll() {
 }  // namespace
 }  // namespace kvartulin
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setStyle("Windows");
-  kvartulin::LoadFonts();
-  kvartulin::RegisterAll();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kvartulin::RunWindowBenchmarks(argc, argv, kvartulin::RegisterAll); }

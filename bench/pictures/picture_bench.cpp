@@ -4,11 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
 #include <optional>
 
-#include "view/fonts.h"
+#include "bench/support/offscreen_window.h"
 #include "view/form1_window.h"
 #include "view/picture_widget.h"
 #include "view/pictures.h"
@@ -18,11 +17,6 @@
 
 namespace kvartulin {
 namespace {
-
-class Silent : public SoundChannels {
-  void Play(Id) override {}
-  void Stop(Id) override {}
-};
 
 QByteArray Rendered(const PictureFile& file) {
   QFile in(QString(KVARTULIN_RENDERED_PICTURES) + '/' + QString::fromStdString(file.name()));
@@ -135,14 +129,4 @@ void RegisterAll() {
 }  // namespace
 }  // namespace kvartulin
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setStyle("Windows");
-  kvartulin::LoadFonts();
-  kvartulin::RegisterAll();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kvartulin::RunWindowBenchmarks(argc, argv, kvartulin::RegisterAll); }
