@@ -30,6 +30,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -387,7 +388,7 @@ class Monkey {
       case Edit2:
       case Edit3: return QString::number(1 + Below(8));
       case Edit4: return Chance(70) ? ToQString(ComputerPassword) : ToQString(ComputerPassword).left(9);
-      default: return OneOf<QString>({"Квартулин", "привет, мир", "\r", "582 693 730", "1"});
+      default: return OneOf<QString>({"Квартулин", "привет, мир", "\r", "582 693 730", "1", "😀", "\u202e", "\ue000"});
     }
   }
 
@@ -401,11 +402,21 @@ class Monkey {
     return box;
   }
 
+  // Into a box clicked now, or on where the caret already is, as after a paste: a box filled
+  // to the brim gets its next key too.
   std::string Type() {
-    const Id box = IntoABox();
+    const std::optional<Id> focused = FocusedBox();
+    const Id box = focused && Chance(50) ? *focused : IntoABox();
     const QString word = WordFor(box);
     TypeText(word);
     return "type " + Str(word) + " into " + std::string(Spec(box).name);
+  }
+
+  std::optional<Id> FocusedBox() {
+    for (const ControlSpec& c : kLayout)
+      if ((c.kind == Kind::Edit || c.kind == Kind::Memo) && window().widget(c.id) == QApplication::focusWidget())
+        return c.id;
+    return std::nullopt;
   }
 
   std::string Paste() {
