@@ -52,7 +52,9 @@ void BM_OpenAllElevenChannels(benchmark::State& state) {
   }
   state.counters["resident_MiB"] = grown / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_OpenAllElevenChannels)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Closing waits for the audio thread to wake next, far longer than an opening takes: a
+// fixed number of rounds keeps the run to seconds.
+BENCHMARK(BM_OpenAllElevenChannels)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 
