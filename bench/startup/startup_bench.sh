@@ -193,7 +193,7 @@ for which in bare game; do
 done
 awk -v g="$(median "$work/game.start" 1)" -v b="$(median "$work/bare.start" 1)" \
   'BEGIN { printf "\nkvartulin / bare Qt window, median exec → first frame: %.2f ×\n\n", g / b }'
-echo "| kvartulin, $walks walks from the lock to the door | median (min–max) |"
+echo "| kvartulin, $walks walk$([ "$walks" = 1 ] || echo s) from the lock to the door | median (min–max) |"
 echo "|---|---|"
 echo "| idle CPU on the title screen after the tune, % | $(stats "$work/title.idle" 1 2) |"
 echo "| CPU in the classroom with its ambience playing, % | $(stats "$work/classroom.idle" 1 2) |"
