@@ -50,19 +50,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Polls `$@` until it succeeds, for at most 30 seconds.
-wait_for() {
-  local deadline=$((SECONDS + 30))
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.02
-  done
-}
+# A first frame is a matter of milliseconds: look often.
+wait_step=0.02
+source "$source_dir/tests/support/x_server.sh"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-wait_for test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_x_server 1280x1024x24 "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 declare -A place

@@ -26,7 +26,7 @@ for metainfo in "$root"/usr/share/metainfo/*.metainfo.xml; do
   appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects ${metainfo##*/}"
 done
 
-start_x_server
+start_own_x_server
 
 command=$(sed -n 's/^Exec=//p' "${entries[0]}")
 mkdir "$work/home"

@@ -15,7 +15,7 @@ accessibility_bus=$!
 game=$(realpath "$1")
 source "$(dirname "$0")/../support/own_x_server.sh"
 trap 'kill "$accessibility_bus" 2>/dev/null; cleanup' EXIT
-start_x_server
+start_own_x_server
 
 mkdir "$work/run"
 (cd "$work/run" && exec env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy timeout 120 "$game" >"$work/game.log" 2>&1) &

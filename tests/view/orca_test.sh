@@ -30,10 +30,12 @@ answer="Гадский папа! Ничего не слышу! У меня оч�
 
 work=$KVARTULIN_ORCA_TEST_WORK
 pids=()
+xvfb=""
 cleanup() {
   [ -n "${KVARTULIN_ORCA_LOG:-}" ] && cp "$work/orca.log" "$KVARTULIN_ORCA_LOG" 2>/dev/null
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   # Orca may have spawned more than one speech-dispatcher on a busy machine; each one serves
   # only this test's socket.
   for pid in $(pgrep -f -- "--socket-path $work/runtime/"); do kill "$pid" 2>/dev/null; done
@@ -48,13 +50,9 @@ fail() {
   exit 1
 }
 
-wait_for() {
-  local deadline=$((SECONDS + 60))
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.2
-  done
-}
+# Orca and the accessibility bus are slow to come up on a busy machine.
+wait_seconds=60 wait_step=0.2
+source "$(dirname "$0")/../support/x_server.sh"
 
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/orca-prefs"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
@@ -65,10 +63,7 @@ AudioALSADevice "null"
 EOF
 export GSETTINGS_BACKEND=memory
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_x_server 1024x768x24 "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
