@@ -6,11 +6,9 @@
 namespace kvartulin {
 
 void EnterDataFolder() {
-  if (QDir::current().exists("data")) return;
-  const QDir installed(QCoreApplication::applicationDirPath() + "/" KVARTULIN_DATA_FROM_PROGRAM);
-  // Not installed (a program in a build folder): stay, so the missing sounds are reported
-  // against the folder the player chose.
-  if (installed.exists("data")) QDir::setCurrent(installed.path());
+  const QDir program(QCoreApplication::applicationDirPath());
+  const QDir installed(program.filePath(KVARTULIN_DATA_FROM_PROGRAM));
+  QDir::setCurrent(program.exists("data") || !installed.exists("data") ? program.path() : installed.path());
 }
 
 }  // namespace kvartulin

@@ -65,8 +65,11 @@ int main(int argc, char** argv) {
     sound.Finish();
   } catch (const kvartulin::SoundOpenError& error) {
     const std::string text = std::string(error.KindName()) + ": " + error.what();
-    // The same words go to the standard error too, where a terminal or a log keeps them.
+    // The same words go to the standard error too, where a terminal or a log keeps them; when
+    // no sound device opens, so does the way to play silently.
     std::cerr << "kvartulin: " << text << '\n';
+    if (error.cause() == kvartulin::SoundOpenError::Cause::Device)
+      std::cerr << "kvartulin: to play without sound, start the game as: SDL_AUDIODRIVER=dummy kvartulin\n";
     if (CanShowWindows()) QMessageBox::critical(nullptr, "Квартулин", QString::fromStdString(text));
     return 1;
   }

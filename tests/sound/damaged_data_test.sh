@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Starts the real game offscreen once for each way each of its eleven sound files can be
-# damaged: missing, empty, a directory, cut to its header, cut in half, random bytes, and far
+# Starts a copy of the real game offscreen, its data/ beside it, once for each way each of its
+# eleven sound files can be damaged: missing, empty, a directory, cut to its header, cut in half, random bytes, and far
 # too large (sparse). Every run must end within 2 s with exit code 1 and one line on standard
 # error that names the damaged file: none may crash, hang, wait for a box nobody sees, or
 # start with a sound that would play as silence. Without any display the game says so in one
-# line and ends with 1 too.
+# line and ends with 1 too; without a sound device it says so, and how to play silently.
 # Usage: damaged_data_test.sh PATH_TO_KVARTULIN FOLDER_WITH_THE_GENERATED_DATA
 set -uo pipefail
 
@@ -12,6 +12,9 @@ game=$(realpath "$1")
 generated=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The game takes its sounds from beside the program, never from the folder it starts in.
+cp "$game" "$(dirname "$game")"/kvartulin_*.so "$work/"
+game=$work/kvartulin
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
@@ -51,7 +54,7 @@ damage() {
 }
 
 failures=0
-# run NAME EXPECTED_WORDS [env settings...]: the game in ./ must end with 1, its standard error
+# run NAME EXPECTED_WORDS [env settings...]: the game must end with 1, its standard error
 # one line holding the expected words. "Within 2 s" is counted in the processor time the game
 # used, which a machine busy with other work does not stretch; a game that waits for an answer
 # uses none, and the wall-clock bound catches it.
@@ -74,19 +77,26 @@ run() {
   fi
 }
 
+cd "$work"
 for file in "${files[@]}"; do
   for how in "${damages[@]}"; do
-    rm -rf "$work/case"
-    mkdir "$work/case"
-    cp -al "$generated/data" "$work/case/data"
-    cd "$work/case" && damage "$how" "$file" && run "$file $how" "$file"
+    rm -rf data
+    cp -al "$generated/data" data
+    damage "$how" "$file" && run "$file $how" "$file"
   done
 done
 
-rm -rf "$work/case"
-mkdir "$work/case"
-cp -al "$generated/data" "$work/case/data"
-cd "$work/case" && run "no display" "no display" -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY
+rm -rf data
+cp -al "$generated/data" data
+run "no display" "no display" -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY
+
+env SDL_AUDIODRIVER=no-such-driver timeout 20 "$game" >/dev/null 2>"$work/stderr"
+status=$?
+if [ "$status" -ne 1 ] || ! grep -qxF "kvartulin: to play without sound, start the game as: SDL_AUDIODRIVER=dummy kvartulin" "$work/stderr"; then
+  echo "FAIL: no sound device: exit $status, standard error:"
+  sed 's/^/  /' "$work/stderr"
+  failures=$((failures + 1))
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures damaged-data cases failed"; exit 1; }
 echo "PASS: every damaged file stopped the game at once, named"

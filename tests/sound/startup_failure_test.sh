@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Starts the real game where none of its sounds are: an error box must come up before any
-# window, and the game must end with exit code 1 once the box is answered; the kind of error
-# and what the mixer said appear in the box itself, read as a screen reader reads it, and on
-# standard error. It runs on an X server and a session bus of its own, where xdotool answers
+# Starts the real game where none of its sounds are (a copy of the program alone, started
+# from a folder whose data/ holds every sound but is none of the game's): an error box must
+# come up before any window, and the game must end with exit code 1 once the box is answered;
+# the kind of error and what the mixer said appear in the box itself, read as a screen reader
+# reads it, and on standard error. It runs on an X server and a session bus of its own, where xdotool answers
 # the box as a player would.
 # Usage: startup_failure_test.sh PATH_TO_KVARTULIN
 set -uo pipefail
@@ -17,7 +18,10 @@ source "$(dirname "$0")/../support/own_x_server.sh"
 trap 'kill "$accessibility_bus" 2>/dev/null; cleanup' EXIT
 start_own_x_server
 
-mkdir "$work/run"
+mkdir "$work/program" "$work/run"
+cp "$game" "$(dirname "$game")"/kvartulin_*.so "$work/program/"
+ln -s "$(dirname "$game")/data" "$work/run/data"
+game=$work/program/kvartulin
 (cd "$work/run" && exec env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy timeout 120 "$game" >"$work/game.log" 2>&1) &
 game_pid=$!
 
