@@ -42,6 +42,7 @@
 #include "support/application.h"
 #include "support/hand_clock.h"
 #include "support/recording_sound.h"
+#include "support/way_out.h"
 #include "view/form1_window.h"
 #include "view/memo_widget.h"
 #include "view/text.h"
@@ -160,24 +161,6 @@ struct Life {
 struct Reached {
   std::uint64_t locksOpened = 0, plays = 0, trips = 0, endings = 0, closesRefused = 0;
 };
-
-// The story's shortest way, from the lock to the door: a control to click, or a box and
-// what to type into it. Now and then the monkey takes the next step of it, so that between
-// its wilder doings it gets on in the story, to the people, the password prompt and the end.
-struct Step {
-  Id control;
-  std::string_view typed = {};
-};
-// clang-format off
-constexpr Step kStory[] = {
-    {Edit5, AccessCodes[0]}, {Edit6, AccessCodes[1]}, {Edit7, AccessCodes[2]}, {Button31}, {Button33}, {Image31},
-    {Button3}, {Image13}, {Button6}, {Image17}, {Button4}, {Edit3, "4"}, {Button8}, {Button20}, {Button1},
-    {Edit1, "2"}, {Edit2, "3"}, {Button7}, {Image11}, {Edit3, "5"}, {Button8}, {Button3}, {Edit3, "1"},
-    {Button8}, {Button1}, {Button18}, {Button23}, {Edit4, ComputerPassword}, {Button24}, {Button3},
-    {Edit3, "4"}, {Button8}, {Button1}, {Image26}, {Button3}, {Edit3, "4"}, {Button8}, {Button2},
-    {Edit3, "4"}, {Button8}, {Button27}, {Button28},
-};
-// clang-format on
 
 class Monkey {
  public:
@@ -523,10 +506,12 @@ class Monkey {
     return NextStep();
   }
 
-  // The story's next step, where the player can see its control; the next time the one
-  // after, whether it could or not: the monkey's other doings may have led elsewhere.
+  // The next step of the story's shortest way, where the player can see its control; the
+  // next time the one after, whether it could or not: the monkey's other doings may have led
+  // elsewhere. So between its wilder doings it gets on in the story, to the people, the
+  // password prompt and the end.
   std::string NextStep() {
-    const Step step = kStory[life_->step++ % std::size(kStory)];
+    const WayStep step = kWayOut[life_->step++ % std::size(kWayOut)];
     if (!OnScreen(window().form(), step.control))
       return "no step: " + std::string(Spec(step.control).name) + " is out of sight";
     QTest::mouseClick(handle(), Qt::LeftButton, {}, Inside(step.control, true));

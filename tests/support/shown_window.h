@@ -1,5 +1,6 @@
 #pragma once
-// A test fixture with the game's window built and shown, its sound recorded.
+// A test fixture with the game's window built and shown, its sound recorded, and the
+// player's hand on it.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "view/form1_window.h"
 #include "support/application.h"
+#include "support/player.h"
 #include "support/recording_sound.h"
 
 namespace kvartulin {
@@ -22,6 +24,7 @@ class ShownWindow : public ::testing::Test {
 
   RecordingSound sound;
   Form1Window window{sound};
+  Player player{window};
 };
 
 }  // namespace kvartulin

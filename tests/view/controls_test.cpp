@@ -7,8 +7,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include "view/text.h"
 #include "support/application.h"
 #include "support/game_texts.h"
+#include "support/player.h"
 #include "support/recording_sound.h"
 
 namespace kvartulin {
@@ -29,40 +28,16 @@ namespace {
 using enum Id;
 using namespace game_texts;
 
-// The window, shown, and the player's hand on it.
-struct Player {
-  Player() {
+// A window of its own, shown, and the player's hand on it.
+struct Fresh {
+  Fresh() {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
 
-  // Where a point inside a control lies in the window; by default the control's centre.
-  QPoint InWindow(Id id, std::optional<QPoint> inside = {}) const {
-    QWidget* w = window.widget(id);
-    return w->mapTo(&window, inside.value_or(w->rect().center()));
-  }
-  void Click(Id id, std::optional<QPoint> inside = {}) {
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, InWindow(id, inside));
-  }
-  void DoubleClick(Id id, std::optional<QPoint> inside = {}) {
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, InWindow(id, inside));
-  }
-  void Hover(Id id, std::optional<QPoint> inside = {}) { QTest::mouseMove(window.windowHandle(), InWindow(id, inside)); }
-  void Type(Id edit, std::string_view text) { QTest::keyClicks(window.widget(edit), ToQString(text)); }
-  // Opens the menu bar's item, and its submenu's item where it has one.
-  void Choose(Id item) {
-    QMenuBar* bar = window.menuBar();
-    const Id onBar = Spec(item).container == MainMenu1 ? item : Spec(item).container;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window.action(onBar)).center());
-    if (onBar == item) return;
-    QMenu* menu = window.action(onBar)->menu();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(window.action(item)).center());
-  }
-  QString Dialogue() const { return static_cast<QPlainTextEdit*>(window.widget(Memo1))->toPlainText(); }
-
   RecordingSound sound;
   Form1Window window{sound};
+  Player player{window};
 };
 
 class Controls : public ::testing::Test {
@@ -214,22 +189,23 @@ TEST_F(Controls, EachClickAndMoveDoesWhatTheGameSays) {
   std::set<std::pair<Id, Event>> reached;
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    Player player;
-    Form1Window& window = player.window;
+    Fresh fresh;
+    Form1Window& window = fresh.window;
+    Player& player = fresh.player;
     c.before(window.form());
     window.Mirror();
     for (auto [edit, text] : c.does.typed) player.Type(edit, text);
     std::vector<bool> expected = Shown(window);
     for (auto [id, visible] : c.sees.after) expected[Index(id)] = visible;
     const QString said = c.sees.said ? ToQString(*c.sees.said) : player.Dialogue();
-    player.sound.Take();
+    fresh.sound.Take();
 
     const Do& d = c.does;
     switch (d.gesture) {
       case Gesture::Click: player.Click(d.control, d.at); break;
       case Gesture::DoubleClick: player.DoubleClick(d.control, d.at); break;
       case Gesture::Hover: player.Hover(d.control, d.at); break;
-      case Gesture::Menu: player.Choose(d.control); break;
+      case Gesture::Menu: EXPECT_TRUE(player.Choose(d.control)) << "the menu never showed"; break;
     }
     reached.insert({d.control, d.gesture == Gesture::Hover ? Event::MouseMove : Event::Click});
 
@@ -237,7 +213,7 @@ TEST_F(Controls, EachClickAndMoveDoesWhatTheGameSays) {
     for (const ControlSpec& k : kLayout)
       EXPECT_EQ(shown[Index(k.id)], expected[Index(k.id)]) << k.name << (expected[Index(k.id)] ? " hidden" : " shown");
     EXPECT_EQ(player.Dialogue(), said);
-    std::vector<std::string> sounds = player.sound.Take(), wanted = c.sees.sounds;
+    std::vector<std::string> sounds = fresh.sound.Take(), wanted = c.sees.sounds;
     std::sort(sounds.begin(), sounds.end());
     std::sort(wanted.begin(), wanted.end());
     EXPECT_EQ(sounds, wanted);
@@ -257,9 +233,9 @@ TEST_F(Controls, HiddenAtStartAreExactlyThese) {
       Image24, Image27, Image28,
       Image30, Image32, Image33, Image34, Panel10, Button33, Panel13,          // the front screens
   };
-  Player player;
+  Fresh fresh;
   for (const ControlSpec& c : kLayout) {
-    QWidget* w = player.window.widget(c.id);
+    QWidget* w = fresh.window.widget(c.id);
     if (w && c.id != Form1) {
       EXPECT_EQ(w->isHidden(), hidden.contains(c.id)) << c.name;
     }
@@ -277,8 +253,8 @@ QString Shows(const Form1Window& window, Id id) {
 }
 
 TEST_F(Controls, CaptionsAndHintsAreTheGamesOwnLetterForLetter) {
-  Player player;
-  const Form1Window& window = player.window;
+  Fresh fresh;
+  const Form1Window& window = fresh.window;
   for (const Caption& c : kCaptions) EXPECT_EQ(Shows(window, c.control), ToQString(c.text)) << Spec(c.control).name;
 
   const Id groups[] = {RadioGroup1, RadioGroup2};

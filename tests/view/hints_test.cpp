@@ -9,6 +9,7 @@
 
 #include "support/application.h"
 #include "support/hand_clock.h"
+#include "support/player.h"
 #include "support/recording_sound.h"
 #include "view/form1_window.h"
 #include "view/hints.h"
@@ -36,10 +37,9 @@ class HintsTest : public ::testing::Test {
   // One step of the pointer to a point inside `control`; the event loop turns once after it,
   // as after every step of a real pointer.
   void MoveTo(Id control, QPoint inside) {
-    const QPoint at = window.widget(control)->mapTo(&window, inside);
-    QTest::mouseMove(window.windowHandle(), at);
+    player.Hover(control, inside);
     QCoreApplication::processEvents();
-    pointer = window.mapToGlobal(at);
+    pointer = window.mapToGlobal(player.InWindow(control, inside));
   }
 
   // The hint on screen, or "" for none.
@@ -58,6 +58,7 @@ class HintsTest : public ::testing::Test {
   HandClock clock;
   RecordingSound sound;
   Form1Window window{sound, &clock};
+  Player player{window};
   QPoint pointer;
 };
 

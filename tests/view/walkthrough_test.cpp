@@ -1,5 +1,5 @@
 // The whole story played through the real window with clicks and typing, the shortest way:
-// lock, play, twenty-six actions to the door, and "Выход".
+// lock, play, twenty-six actions to the door, and "Выход", the way out's steps one by one.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "core/game_content.h"
-#include "view/text.h"
 #include "support/game_texts.h"
 #include "support/shown_window.h"
+#include "support/way_out.h"
+#include "view/text.h"
 
 namespace kvartulin {
 namespace {
@@ -21,74 +21,40 @@ using namespace game_texts;
 
 class Walkthrough : public ShownWindow {
  protected:
-  // Clicks a control where the player would: at its centre, through the window, so that
-  // the click finds its way by stacking like a real one.
-  void Click(Id id) {
-    QWidget* w = window.widget(id);
-    ASSERT_TRUE(w->isVisible()) << Spec(id).name;
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, w->mapTo(&window, w->rect().center()));
+  // Takes the way out's steps on to the next one on `control`, that one included, each on a
+  // control the player can see.
+  void WalkOnTo(Id control) {
+    while (next_ < std::size(kWayOut)) {
+      const WayStep& step = kWayOut[next_++];
+      ASSERT_TRUE(window.widget(step.control)->isVisible()) << Spec(step.control).name;
+      player.Take(step);
+      if (step.control == control) return;
+    }
+    FAIL() << "the way out has no more steps on " << Spec(control).name;
   }
-  void Type(Id edit, const QString& text) {
-    Click(edit);
-    QTest::keyClicks(window.widget(edit), text);
-  }
-  void Combine(const QString& first, const QString& second) {
-    Type(Edit1, first);
-    Type(Edit2, second);
-    Click(Button7);
-  }
-  void Apply(const QString& slot) {
-    Type(Edit3, slot);
-    Click(Button8);
-  }
-  QString Dialogue() const { return static_cast<QPlainTextEdit*>(window.widget(Memo1))->toPlainText(); }
 
+ private:
+  std::size_t next_ = 0;
 };
 
 TEST_F(Walkthrough, FromTheLockToTheDoor) {
-  Type(Edit5, ToQString(AccessCodes[0]));
-  Type(Edit6, ToQString(AccessCodes[1]));
-  Type(Edit7, ToQString(AccessCodes[2]));
-  Click(Button31);
-  Click(Button33);
-  Click(Image31);
+  WalkOnTo(Image31);  // the lock opened, "play" pressed
   ASSERT_FALSE(window.widget(Panel9)->isVisible());
 
-  Click(Button3);
-  Click(Image13);
-  Click(Button6);
-  Click(Image17);
-  Click(Button4);
-  Apply("4");
+  WalkOnTo(Button8);  // the key shown on the staircase
   EXPECT_FALSE(window.widget(Image9)->isVisible()) << "the cleaner ran off";
-  Click(Button20);
-  Click(Button1);
-  Combine("2", "3");
-  EXPECT_EQ(Dialogue(), ToQString(kPhoneCall));
-  Click(Image11);
-  Apply("5");
-  Click(Button3);
-  Apply("1");
-  Click(Button1);
-  Click(Button18);
-  Click(Button23);
-  Type(Edit4, ToQString(ComputerPassword));
-  Click(Button24);
-  EXPECT_EQ(Dialogue(), ToQString(kPasswordRight));
-  Click(Button3);
-  Apply("4");
-  Click(Button1);
-  Click(Image26);
-  Click(Button3);
-  Apply("4");
-  Click(Button2);
-  Apply("4");
-  EXPECT_EQ(Dialogue(), ToQString(kGuardLetsOut));
-  Click(Button27);
+  WalkOnTo(Button7);  // the scrap and the mobile, in the classroom
+  EXPECT_EQ(player.Dialogue(), ToQString(kPhoneCall));
+  WalkOnTo(Button24);
+  EXPECT_EQ(player.Dialogue(), ToQString(kPasswordRight));
+  WalkOnTo(Button2);
+  WalkOnTo(Button8);  // the certificate shown to the guard
+  EXPECT_EQ(player.Dialogue(), ToQString(kGuardLetsOut));
+  WalkOnTo(Button27);
   EXPECT_TRUE(window.widget(Panel8)->isVisible());
   EXPECT_TRUE(window.widget(Image28)->isVisible());
 
-  Click(Button28);
+  WalkOnTo(Button28);
   EXPECT_FALSE(window.isVisible());
 }
 

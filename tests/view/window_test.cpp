@@ -19,26 +19,13 @@ using namespace game_texts;
 
 class WindowTest : public ShownWindow {
  protected:
-  // A point given in the client area, as the window sees it (below the menu bar).
-  QPoint InWindow(QPoint client) const { return window.centralWidget()->mapTo(&window, client); }
-  // The client-area point of a place inside a control.
-  QPoint At(Id id, QPoint inside) const {
-    return window.widget(id)->mapTo(window.centralWidget(), inside);
-  }
-
-  void Click(QPoint client) {
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, InWindow(client));
-  }
-
   // Lock open, title screen gone: the game screen as after the first "play".
   void Play() {
-    form().Button33Click();
-    form().Image31Click();
-    window.Mirror();
+    player.OpenTheLock();
+    player.PressPlay();
   }
 
   TForm1& form() { return window.form(); }
-
 };
 
 TEST_F(WindowTest, FixedClientAreaCaptionAndMenu) {
@@ -99,16 +86,16 @@ TEST_F(WindowTest, LaterOverlappingButtonTakesTheClickAndTheEarlierKeepsItsUncov
   form().Button1Click();
   form().Show(Button18);  // over Button9, which is wider
   window.Mirror();
-  Click(At(Button9, {100, 12}));
+  player.Click(Button9, QPoint(100, 12));
   EXPECT_EQ(form().Text(Memo1), kCannotHear);
-  Click(At(Button9, {300, 12}));
+  player.Click(Button9, QPoint(300, 12));
   EXPECT_FALSE(form().Visible(Button9));
 
   // A narrower earlier button under a wider later one cannot be pressed at all.
   form().Button6Click();
   form().Show(Button25);
   window.Mirror();
-  Click(At(Button16, {150, 12}));
+  player.Click(Button16, QPoint(150, 12));
   EXPECT_TRUE(form().Visible(Button16));
   EXPECT_EQ(form().Text(Memo1), kWantsASwap);
 }
@@ -117,8 +104,8 @@ TEST_F(WindowTest, ReleaseOutsideTheControlGivesNoClick) {
   form().Button33Click();
   window.Mirror();
   QWindow* handle = window.windowHandle();
-  QTest::mousePress(handle, Qt::LeftButton, {}, InWindow(At(Image31, {100, 40})));
-  QTest::mouseRelease(handle, Qt::LeftButton, {}, InWindow(At(Image31, {100, 120})));
+  QTest::mousePress(handle, Qt::LeftButton, {}, player.InWindow(Image31, QPoint(100, 40)));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, player.InWindow(Image31, QPoint(100, 120)));
   EXPECT_TRUE(form().Visible(Panel9));
 }
 
@@ -128,7 +115,7 @@ TEST_F(WindowTest, TheSecondPressOfADoubleClickFiresNoClick) {
   form().Show(Button18);
   window.Mirror();
   QWindow* handle = window.windowHandle();
-  const QPoint p = InWindow(At(Button18, {20, 12}));
+  const QPoint p = player.InWindow(Button18, QPoint(20, 12));
   form().flags.GlassesWiped = 1;  // a first click hides Button18; a second would reach Button9
   QTest::mouseDClick(handle, Qt::LeftButton, {}, p);
   EXPECT_FALSE(form().Visible(Button18));

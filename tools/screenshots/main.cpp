@@ -7,11 +7,10 @@
 #include <QTest>
 #include <iostream>
 
-#include "core/game_content.h"
 #include "core/sound_channels.h"
+#include "support/player.h"
 #include "view/fonts.h"
 #include "view/form1_window.h"
-#include "view/text.h"
 
 namespace {
 
@@ -24,17 +23,6 @@ class Silence : public SoundChannels {
   void Play(Id) override {}
   void Stop(Id) override {}
 };
-
-// Clicks a control at its centre through the window, so that stacking decides who gets the
-// click, as it does for the player.
-void Click(Form1Window& window, Id id) {
-  QWidget* w = window.widget(id);
-  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, w->mapTo(&window, w->rect().center()));
-}
-void Type(Form1Window& window, Id edit, std::string_view text) {
-  Click(window, edit);
-  QTest::keyClicks(window.widget(edit), ToQString(text));
-}
 
 bool Save(Form1Window& window, const QDir& folder, const QString& name) {
   // A JPEG is decoded only after the paint that first shows it; let that paint and the
@@ -63,14 +51,11 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   const QDir folder(QString::fromLocal8Bit(argv[1]));
 
-  Type(window, Edit5, AccessCodes[0]);
-  Type(window, Edit6, AccessCodes[1]);
-  Type(window, Edit7, AccessCodes[2]);
-  Click(window, Button31);
-  Click(window, Button33);
+  Player player(window);
+  player.OpenTheLock();
   if (!Save(window, folder, "title.png")) return 1;
 
-  Click(window, Image31);
-  Click(window, Button1);
+  player.PressPlay();
+  player.Click(Button1);
   return Save(window, folder, "classroom.png") ? 0 : 1;
 }
