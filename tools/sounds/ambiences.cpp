@@ -8,12 +8,11 @@ namespace kvartulin::sounds {
 
 namespace {
 
-// Ambiences sit under the game's other sounds, so they peak well below full scale.
-constexpr float kAmbiencePeak = 0.5F;
-
+// Rumble out first, so that the fades are the last word at both ends. The level is the mix's
+// (tools/sounds/mix_plan.h).
 Buffer Finish(Buffer buffer) {
+  RemoveRumble(buffer);
   FadeEnds(buffer, 0.8, 1.5);
-  Normalise(buffer, kAmbiencePeak);
   return buffer;
 }
 
@@ -87,7 +86,7 @@ Buffer EntranceHallAmbience() {
   // The street through the front doors: a low rumble.
   Buffer hall = Muffled(FilteredNoise(random, kLength, 90, 0.7), 200);
   Scale(hall, Wobble(random, kLength, 0.2, 0.5, 1.0));
-  for (float& s : hall) s *= 3.0F;
+  for (float& s : hall) s *= 1.5F;
   Buffer events = Muffled(Murmur(random, kLength), 1600);
   for (float& s : events) s *= 0.25F;
   AddWalk(events, random, 2.0, 14, 0.52, 0.7, 0.9F);
@@ -134,6 +133,9 @@ Buffer StaircaseAmbience() {
   AddWalk(events, random, 22.0, 18, 0.27, 0.6, 1.0F);
   Mix(events, Thump(random), 19.0, 0.6F);
   Mix(events, Muffled(Murmur(random, 2.5), 1200), 30.0, 0.6F);
+  // Far below, a door, and someone crossing the ground floor.
+  Mix(events, Muffled(Thump(random), 700), 28.6, 0.35F);
+  AddWalk(events, random, 31.0, 9, 0.5, 0.4, 0.3F);
   Mix(stairs, events, 0, 0.35F);
   Mix(stairs, Reverb(events, 2.2, 3.5, 0.2), 0, 1.6F);
   return Finish(stairs);

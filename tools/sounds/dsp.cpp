@@ -82,9 +82,12 @@ Buffer Reverb(const Buffer& dry, double size, double decay, double damping) {
   std::vector<AllPass> allPasses;
   for (double seconds : kAllPassSeconds) allPasses.emplace_back(Samples(seconds));
 
+  // The combs' feedback piles low notes up into a boom that outlasts the rest of the tail,
+  // so the room is fed from 100 Hz up; the dry sound keeps its body.
+  Biquad feed = Biquad::HighPass(100);
   Buffer wet(dry.size() + Samples(decay), 0.0F);
   for (std::size_t i = 0; i < wet.size(); ++i) {
-    const float x = i < dry.size() ? dry[i] : 0.0F;
+    const float x = feed(i < dry.size() ? dry[i] : 0.0F);
     float sum = 0;
     for (Comb& comb : combs) sum += comb(x);
     for (AllPass& allPass : allPasses) sum = allPass(sum);
@@ -98,11 +101,12 @@ void Mix(Buffer& into, const Buffer& sound, double at, float gain) {
   for (std::size_t i = 0; i < sound.size() && start + i < into.size(); ++i) into[start + i] += sound[i] * gain;
 }
 
-void Normalise(Buffer& buffer, float peak) {
-  float loudest = 0;
-  for (float s : buffer) loudest = std::max(loudest, std::abs(s));
-  if (loudest == 0) return;
-  for (float& s : buffer) s *= peak / loudest;
+void RemoveRumble(Buffer& buffer) {
+  // Two Butterworth sections make one fourth-order Butterworth filter: flat above, 24 dB an
+  // octave below.
+  Biquad first = Biquad::HighPass(50, 0.5412);
+  Biquad second = Biquad::HighPass(50, 1.3066);
+  for (float& s : buffer) s = second(first(s));
 }
 
 void FadeEnds(Buffer& buffer, double in, double out) {

@@ -6,8 +6,8 @@
 namespace kvartulin::sounds {
 
 Buffer KeyClick();     // a key of the lock's keypad
-Buffer EnterSound();   // the lock accepts: two rising beeps and the latch letting go
-Buffer AlarmSound();   // the lock refuses: a two-tone siren
+Buffer EnterSound();   // the pointer over the lock: a soft muted tap
+Buffer AlarmSound();   // the lock refuses: two falling pairs of soft buzzes
 Buffer AboutJingle();  // a few bars on a vibraphone-like bell
 
 }  // namespace kvartulin::sounds

@@ -1,16 +1,19 @@
-// Writes every sound the game opens, under the folder given, at the paths the layout names.
+// Writes every sound the game opens, under the folder given, at the paths the layout names,
+// and prints the mix's figures for them.
 // Usage: kvartulin_sounds OUTPUT_FOLDER
 
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 #include <string>
 
 #include "core/layout.h"
 #include "tools/sounds/ambiences.h"
 #include "tools/sounds/effects.h"
+#include "tools/sounds/mix.h"
 #include "tools/sounds/opening_tune.h"
 #include "tools/sounds/wave_file.h"
 
@@ -21,8 +24,8 @@ using namespace kvartulin::sounds;
 
 Buffer WaveOf(Id channel) {
   switch (channel) {
-    case Id::MediaPlayer1: return EnterSound();
-    case Id::MediaPlayer2: return AlarmSound();
+    case Id::MediaPlayer1: return sounds::EnterSound();
+    case Id::MediaPlayer2: return sounds::AlarmSound();
     case Id::MediaPlayer3: return KeyClick();
     case Id::MediaPlayer5: return ClassroomAmbience();
     case Id::MediaPlayer6: return EntranceHallAmbience();
@@ -35,7 +38,7 @@ Buffer WaveOf(Id channel) {
   }
 }
 
-void Write(const std::filesystem::path& root, const ControlSpec& spec) {
+void Write(const std::filesystem::path& root, const ControlSpec& spec, std::map<Id, Figures>& figures) {
   const std::filesystem::path path = root / spec.text;
   std::filesystem::create_directories(path.parent_path());
   if (spec.id == Id::MediaPlayer4) {
@@ -44,7 +47,10 @@ void Write(const std::filesystem::path& root, const ControlSpec& spec) {
     file.write(tune.data(), static_cast<std::streamsize>(tune.size()));
     if (!file) throw std::runtime_error("cannot write " + path.string());
   } else {
-    WriteWave(path, WaveOf(spec.id));
+    Buffer wave = WaveOf(spec.id);
+    Place(spec.id, wave);
+    WriteWave(path, wave);
+    figures[spec.id] = Measure(wave);
   }
 }
 
@@ -56,8 +62,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    std::map<Id, Figures> figures;
     for (const ControlSpec& spec : kLayout)
-      if (spec.kind == Kind::SoundChannel) Write(argv[1], spec);
+      if (spec.kind == Kind::SoundChannel) Write(argv[1], spec, figures);
+    Report(std::cout, figures);
   } catch (const std::exception& error) {
     std::cerr << "kvartulin_sounds: " << error.what() << '\n';
     return 1;

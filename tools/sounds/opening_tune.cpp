@@ -139,7 +139,7 @@ void WriteBass(MidiTrack& track, const std::vector<Span>& spans) {
 // strings hold every chord underneath throughout.
 void WriteChords(MidiTrack& piano, MidiTrack& strings, const std::vector<Span>& spans) {
   for (const Span& span : spans) {
-    for (int key : span.chord->voices) strings.Note(span.at, span.length, kStrings, key - 12, 48);
+    for (int key : span.chord->voices) strings.Note(span.at, span.length, kStrings, key - 12, 56);
     if (span.at < 2 * kBar) continue;
     const bool last = span.at / kBar == kLastBar;
     for (int key : span.chord->voices) {
@@ -213,7 +213,7 @@ std::string OpeningTune() {
   piano.Name("Piano");
   SetUp(piano, kPiano, kElectricPiano, 80, 40, 50);
   strings.Name("Strings");
-  SetUp(strings, kStrings, kSlowStrings, 70, 88, 70);
+  SetUp(strings, kStrings, kSlowStrings, 92, 88, 70);
   WriteChords(piano, strings, harmony);
 
   drums.Name("Drums");

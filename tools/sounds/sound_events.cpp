@@ -76,8 +76,11 @@ Buffer Clink(Random& random, double hz) {
   // The partial ratios of a thin free bar: what makes wire sound like metal and not a bell.
   constexpr std::array kRatios{1.0, 2.756, 5.404, 8.933};
   Buffer clink = Silence(0.9);
-  for (std::size_t k = 0; k < kRatios.size(); ++k)
-    AddPartial(clink, hz * kRatios[k] * random.Uniform(0.99, 1.01), 0.25 / (1 + k), 0.5F / (1 + k));
+  for (std::size_t k = 0; k < kRatios.size(); ++k) {
+    const double partial = hz * kRatios[k] * random.Uniform(0.99, 1.01);
+    // A partial the sample rate cannot hold would fold back down as a stray lower tone.
+    if (partial < kRate / 2.0) AddPartial(clink, partial, 0.25 / (1 + k), 0.5F / (1 + k));
+  }
   Mix(clink, NoiseBurst(random, 0.01, 0.001), 0, 0.3F);
   return clink;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Writes a buffer as a mono 16-bit PCM wave file at the generator's sample rate.
+// Mono 16-bit PCM wave files at the generator's sample rate, written and read back.
 
 #include <filesystem>
 
@@ -9,5 +9,8 @@ namespace kvartulin::sounds {
 
 // Throws std::runtime_error when the file cannot be written.
 void WriteWave(const std::filesystem::path& path, const Buffer& samples);
+
+// The samples of a file WriteWave wrote; throws std::runtime_error for any other kind of file.
+Buffer ReadWave(const std::filesystem::path& path);
 
 }  // namespace kvartulin::sounds

@@ -1,0 +1,68 @@
+#pragma once
+// The mix: how loud each generated sound is, and which sounds the game can play at once. Each
+// wave is scaled to its loudness here, not to a peak, so that a bright sound is not louder
+// than a dull one at the same peak. Two sounds that overlap add sample by sample, and the
+// mixer clips whatever passes full scale; since either may start at any moment of the
+// other, their peaks must add up to less than full scale.
+
+#include <array>
+#include <utility>
+
+#include "core/sound_channels.h"
+
+namespace kvartulin::sounds {
+
+// LUFS, the integrated loudness as the generator measures it (tools/sounds/loudness.h).
+struct Loudness {
+  Id channel;
+  double lufs;
+};
+
+inline constexpr double kAmbienceLufs = -26;
+
+// Against the ambiences at -26 and the tune at -20: the lock's verdict is clear but no louder
+// than the tune, the sound of the pointer crossing the lock stays in the background, and the
+// click and the jingle are as loud as their headroom beside the tune allows. Short sounds
+// are measured as one 400 ms moment, so a click's figure reads low for how it sounds.
+inline constexpr std::array kPlan{
+    Loudness{kvartulin::EnterSound, -29},
+    Loudness{kvartulin::AlarmSound, -21},
+    Loudness{kvartulin::ClickSound, -38},
+    Loudness{Id::MediaPlayer5, kAmbienceLufs},
+    Loudness{Id::MediaPlayer6, kAmbienceLufs},
+    Loudness{Id::MediaPlayer7, kAmbienceLufs},
+    Loudness{Id::MediaPlayer8, kAmbienceLufs},
+    Loudness{Id::MediaPlayer9, kAmbienceLufs},
+    Loudness{Id::MediaPlayer10, kAmbienceLufs},
+    Loudness{kvartulin::AboutSound, -28.5},
+};
+
+// How far a built file may stray from its loudness, and the most offset it may carry.
+inline constexpr double kLoudnessTolerance = 0.5;
+inline constexpr double kMostDcOffset = 0.005;
+
+// The tune is synthesised as it plays, so its figures are those of the game's own playback
+// (FluidSynth with the game's soundfont, 22,050 Hz mono), measured once.
+inline constexpr double kTuneLufs = -19.7;
+inline constexpr double kTunePeak = 0.795;
+
+// What the overlapping peaks may add up to: a little under full scale, for the rounding of
+// the samples.
+inline constexpr double kMostOverlap = 0.98;
+
+// The sounds that can sound together. The lock's two sounds, and About (opened from the menu
+// bar over the lock) with its OK click; the tune with the click and the jingle of the title
+// screen; a place's ambience with the click of the buttons and the jingle.
+inline constexpr std::array kOverlaps{
+    std::pair{kvartulin::EnterSound, kvartulin::AlarmSound},       std::pair{kvartulin::EnterSound, kvartulin::AboutSound},
+    std::pair{kvartulin::AlarmSound, kvartulin::AboutSound},       std::pair{kvartulin::ClickSound, kvartulin::AboutSound},
+    std::pair{kvartulin::MenuMusic, kvartulin::ClickSound},        std::pair{kvartulin::MenuMusic, kvartulin::AboutSound},
+    std::pair{Id::MediaPlayer5, kvartulin::ClickSound}, std::pair{Id::MediaPlayer5, kvartulin::AboutSound},
+    std::pair{Id::MediaPlayer6, kvartulin::ClickSound}, std::pair{Id::MediaPlayer6, kvartulin::AboutSound},
+    std::pair{Id::MediaPlayer7, kvartulin::ClickSound}, std::pair{Id::MediaPlayer7, kvartulin::AboutSound},
+    std::pair{Id::MediaPlayer8, kvartulin::ClickSound}, std::pair{Id::MediaPlayer8, kvartulin::AboutSound},
+    std::pair{Id::MediaPlayer9, kvartulin::ClickSound}, std::pair{Id::MediaPlayer9, kvartulin::AboutSound},
+    std::pair{Id::MediaPlayer10, kvartulin::ClickSound}, std::pair{Id::MediaPlayer10, kvartulin::AboutSound},
+};
+
+}  // namespace kvartulin::sounds
