@@ -34,7 +34,7 @@ inline constexpr std::array kPlan{
     Loudness{Id::MediaPlayer8, kAmbienceLufs},
     Loudness{Id::MediaPlayer9, kAmbienceLufs},
     Loudness{Id::MediaPlayer10, kAmbienceLufs},
-    Loudness{kvartulin::AboutSound, -28.5},
+    Loudness{kvartulin::AboutSound, -29},
 };
 
 // How far a built file may stray from its loudness, and the most offset it may carry.
