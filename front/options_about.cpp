@@ -2,22 +2,22 @@
 // About panel.
 
 #include "core/form1.h"
+#include "core/roles.h"
 
 namespace kvartulin {
-using enum Id;
 
 void TForm1::Button29Click() {
-  Hide(Panel10);
+  Hide(OptionsPanel);
   sound_.Play(ClickSound);
 }
 
 void TForm1::N5Click() {
-  Show(Panel13);
+  Show(AboutPanel);
   sound_.Play(AboutSound);
 }
 
 void TForm1::Button30Click() {
-  Hide(Panel13);
+  Hide(AboutPanel);
   sound_.Play(ClickSound);
 }
 

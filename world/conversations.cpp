@@ -2,14 +2,14 @@
 // Conversations make no sound.
 
 #include "core/form1.h"
+#include "core/roles.h"
 
 namespace kvartulin {
-using enum Id;
 
 // --- Informatics ---
 
 void TForm1::Button9Click() {
-  Hide(Button9);
+  Hide(AskToPlay);
   SayLine("Вы: А можно я за компом поиграюсь?   Мирель Дюсо: Гадский папа! Ничего не слышу! У меня очки запотели!!!");
 }
 
@@ -18,45 +18,45 @@ void TForm1::Button18Click() {
     SayLine("Я тебя не слышу - у меня очки запотели");
     return;
   }
-  Hide(Button18);
+  Hide(AskForTheForm);
   SayLine(
       "Я бы с удовольствием дала тебе бланк, но я совершенно не помню пароль на своём компе! Если хочешь, то "
       "можешь попытаться ввести его сам!");
-  Show(Button23);
-  Show(Button25);
+  Show(OpenThePasswordPrompt);
+  Show(AskForThePassword);
 }
 
 // --- School exit ---
 
 void TForm1::Button12Click() {
-  Show(Button10);
-  Hide(Button12);
+  Show(LieToTheGuard);
+  Hide(AskToBeLetOut);
   SayLine("Охранник: Без записки от секретаря не пропускаю! Приказ Сисадмина!");
 }
 
 void TForm1::Button10Click() {
   flags.GuardAway = 1;
-  Hide(Image4);
-  Show(Button11);
-  Hide(Button10);
+  Hide(GuardAtTheDoor);
+  Show(RushTheDoor);
+  Hide(LieToTheGuard);
   SayLine("Охранник с перекошенным от страха лицом бросился на второй этаж...");
 }
 
 void TForm1::Button11Click() {
-  Hide(Button11);
+  Hide(RushTheDoor);
   SayLine("Чёрт! Дверь заперта! Наверное, ключ у охранника! Но надо поскорее отсюда убираться - вдруг он вернётся!");
 }
 
 // --- Secretary ---
 
 void TForm1::Button13Click() {
-  Hide(Button13);
+  Hide(AskForANote);
   SayLine("Секретарь: Не видишь, занята я! Дай в пасьянс поигарть! У меня обед!");
   flags.AskedSecretary = 1;
 }
 
 void TForm1::Button22Click() {
-  Hide(Button22);
+  Hide(AskForANoteAgain);
   SayLine(
       "Ну вот! Не дают в пасьянс поиграть! Ладно сделаю я тебе записку! Но в школе совершенно нет чистой бумаги. "
       "Вот принесёшь, хотябы листик - тогда поговорим.");
@@ -65,13 +65,13 @@ void TForm1::Button22Click() {
 // --- Staircase ---
 
 void TForm1::Button14Click() {
-  Hide(Button14);
+  Hide(AskToWashTheStairs);
   SayLine("Уборщица: Я и так чисто мою! Свали отседова, пока шваброй по твоей дурьей башке не надавала!");
   flags.AskedCleaner = 1;
 }
 
 void TForm1::Button19Click() {
-  Hide(Button19);
+  Hide(SayTheCloakroomIsOpen);
   SayLine(
       "Не верю я тебе! Много тут шутничков шатается! Вот если бы у тебя были доказательства, то я может тебе бы и "
       "поверила...");
@@ -81,14 +81,14 @@ void TForm1::Button20Click() {
   SayLine(
       "Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась "
       "мыть окна...");
-  Show(Image19);
-  Hide(Button20);
+  Show(RagHeld);
+  Hide(LookBehindTheDoor);
 }
 
 // --- Toilet ---
 
 void TForm1::Button15Click() {
-  Hide(Button15);
+  Hide(AskTheSmokerHowHeFeels);
   SayLine(
       "Тумо: Да вот, хреновенькое самочуствие! Не видишь - косяк-то опять палёный подсунули. Но я, пожалуй, его "
       "всёравно докурю... ");
@@ -96,37 +96,37 @@ void TForm1::Button15Click() {
 }
 
 void TForm1::Button26Click() {
-  Hide(Button26);
+  Hide(AskForACigarette);
   SayLine(
       "Да на, бери хоть всю пачку, чувак! Для кул-хацкера ничего не жалко... (мда.. Тумо явно скурил лишнего...)");
-  Show(Image20);
+  Show(PackHeld);
 }
 
 // --- Wardrobe ---
 
 void TForm1::Button16Click() {
   flags.TeasedAttendant = 1;
-  Hide(Button16);
+  Hide(CallTheAttendantALamer);
   SayLine(
       "Гарсу: Сам ты ламер! Алкаш грёбаный. Вот щас заклинание скастую и как пульну в тебя файербольчиком...");
 }
 
 void TForm1::Button17Click() {
-  Hide(Button17);
+  Hide(AskTheWayOut);
   SayLine(
       "Возможно, тебе стоит ещё раз поговорить с секретарём - ведь только она пишет записки, которые принимает "
       "злобный охранник у входа...");
   flags.AskedWayOut = 1;
-  Show(Button19);
-  Show(Button22);
+  Show(SayTheCloakroomIsOpen);
+  Show(AskForANoteAgain);
 }
 
 void TForm1::Button25Click() {
-  Hide(Button25);
+  Hide(AskForThePassword);
   SayLine(
       "А вот не скажу я тебе ничего! Пароль то я знаю, но не скажу! Принёс бы ты мне чё-нить в обмен... какой-нить "
       "диск с порнографическим содержанием, чтоли...");
-  Show(Button26);
+  Show(AskForACigarette);
 }
 
 }  // namespace kvartulin

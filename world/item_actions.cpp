@@ -1,82 +1,115 @@
 // Combining two inventory items and applying one to the person here, by typed slot numbers.
-// The first rule that matches fires; anything else gets the same refusal. Slot texts are
-// compared whole and exactly: " 4", "04" and "4 " are not "4".
+// Each press is matched against its rule table; the first rule that matches fires, and
+// anything else gets the same refusal. Slot texts are compared whole and exactly: " 4", "04"
+// and "4 " are not "4". No rule reads a progress flag, nor whether the person is still there.
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "core/form1.h"
+#include "core/roles.h"
 
 namespace kvartulin {
-using enum Id;
 
 namespace {
+
+using enum Location;
+using Flag = std::uint8_t ProgressFlags::*;
+
+struct ItemRule {
+  std::array<std::string_view, 2> slots;  // as typed into the rule's boxes, in order
+  std::optional<Location> place;          // none: anywhere
+  std::array<std::optional<Id>, 2> held;
+  std::string_view line;
+  std::optional<Id> hidden, shown;
+  std::array<Flag, 2> set;  // to 1
+};
+
+// What is said when a rule fires, and when none does.
 constexpr std::string_view NoUseText = "Врядли из этого что-нибудь получится, да и рисковать не стоит...";
+constexpr std::string_view kPhoneCall = "Вы позвонили на школьный телефон. Мирель Дюсо взяла трубку и отвернулась...";
+constexpr std::string_view kCigaretteLit = "Вы раскурили сигарету из пачки парламент найденной зажигалкой!";
+constexpr std::string_view kPaperAccepted =
+    "Конечно, бумага поганенькая... ты что у Мирель Дюсо брал?... Ну да сойдёт. Теперь мне нужен бланк, чтобы "
+    "напечатать форму для справки. Он на сервере в кабинете информатики. Думаю, учительница даст его тебе без "
+    "особых препирательств...";
+constexpr std::string_view kTonerRunOut = "Ладно... сейчас напечатаю... О НЕТ! У меня закончился тонер! Всё дело в нём!";
+constexpr std::string_view kCertificateGiven = "Отлично! Вот тебе твоя справка! И свали отсюда нафиг!!!";
+constexpr std::string_view kGuardLetsOut = "Охранник: ладноуж... Выходи!";
+constexpr std::string_view kNoteGiven =
+    "Вы припалили косяком Гарсу и он раскололся! Потом он дал вам записку с паролем.";
+constexpr std::string_view kCleanerRunsOff =
+    "Похоже, увидев ключ, уборщица действительно поверила, что гардероб открыт и бросилась проверять та ли дверь "
+    "открыта, за которую она отвечает ...";
+constexpr std::string_view kGlassesWiped =
+    "Мирель Дюсо с нескрываемым удовольствием протёрла свои очки и с радостным выражением лица уставилась на "
+    "вас...";
+
+// Combining: the mobile in slot 3 is held from the start and never leaves, so the call tests
+// only the scrap; "3" with "2" is refused. The cigarette keeps the pack and the lighter.
+// clang-format off
+constexpr ItemRule kCombining[] = {
+    // slots      place         held                     line           hidden                  shown               flags set
+    {{"2", "3"},  Informatics,  {PhoneScrapHeld},        kPhoneCall,    {TeacherFacingTheRoom}, {TeacherOnThePhone}, {&ProgressFlags::TeacherOnPhone, &ProgressFlags::PaperAllowed}},
+    {{"6", "7"},  std::nullopt, {PackHeld, LighterHeld}, kCigaretteLit, {},                     {LitCigaretteHeld},  {}},
+};
+// clang-format on
+
+// Applying to the person here. Four rules share slot 4: the place and the slot-4 item tell
+// them apart, the diskette before the toner.
+// clang-format off
+constexpr ItemRule kApplying[] = {
+    // slots  place          held                line               hidden              shown                flags set
+    {{"1"},   SecretaryRoom, {PaperHeld},        kPaperAccepted,    {},                 {AskForTheForm},     {}},
+    {{"4"},   SecretaryRoom, {DisketteHeld},     kTonerRunOut,      {DisketteHeld},     {TonerOnTheDesk},    {}},
+    {{"4"},   SecretaryRoom, {TonerHeld},        kCertificateGiven, {TonerHeld},        {CertificateHeld},   {}},
+    {{"4"},   SchoolExit,    {CertificateHeld},  kGuardLetsOut,     {GuardAtTheDoor},   {WalkOut},           {}},
+    {{"8"},   Wardrobe,      {LitCigaretteHeld}, kNoteGiven,        {LitCigaretteHeld}, {PasswordNoteHeld},  {}},
+    {{"4"},   Staircase,     {KeyHeld},          kCleanerRunsOff,   {Cleaner},          {LookBehindTheDoor}, {}},
+    {{"5"},   Informatics,   {RagHeld},          kGlassesWiped,     {},                 {},                  {&ProgressFlags::GlassesWiped}},
+};
+// clang-format on
+
+bool Matches(const TForm1& form, const ItemRule& rule, std::initializer_list<Id> boxes) {
+  auto slot = rule.slots.begin();
+  for (Id box : boxes)
+    if (form.Text(box) != *slot++) return false;
+  if (rule.place && !form.At(*rule.place)) return false;
+  for (std::optional<Id> item : rule.held)
+    if (item && !form.Visible(*item)) return false;
+  return true;
+}
+
+// Fires the first of `rules` that matches what `boxes` hold, or refuses; then empties the
+// boxes, whatever happened.
+void UseItems(TForm1& form, std::span<const ItemRule> rules, std::initializer_list<Id> boxes) {
+  const auto rule = std::ranges::find_if(rules, [&](const ItemRule& r) { return Matches(form, r, boxes); });
+  if (rule == rules.end()) {
+    form.SayLine(NoUseText);
+  } else {
+    if (rule->hidden) form.Hide(*rule->hidden);
+    if (rule->shown) form.Show(*rule->shown);
+    for (Flag flag : rule->set)
+      if (flag) form.flags.*flag = 1;
+    form.SayLine(rule->line);
+  }
+  for (Id box : boxes) form.SetText(box, "");
+}
+
 }  // namespace
 
 void TForm1::Button7Click() {
   sound_.Play(ClickSound);
-  const std::string& first = Text(Edit1);
-  const std::string& second = Text(Edit2);
-
-  if (first == "2" && second == "3" && Visible(Image14) && At(Location::Informatics)) {
-    // The phone-number scrap and the mobile: the teacher takes the call.
-    flags.TeacherOnPhone = 1;
-    Hide(Image2);
-    Show(Image16);
-    SayLine("Вы позвонили на школьный телефон. Мирель Дюсо взяла трубку и отвернулась...");
-    flags.PaperAllowed = 1;
-  } else if (first == "6" && second == "7" && Visible(Image20) && Visible(Image22)) {
-    // The pack and the lighter: a lit cigarette, anywhere.
-    Show(Image23);
-    SayLine("Вы раскурили сигарету из пачки парламент найденной зажигалкой!");
-  } else {
-    SayLine(NoUseText);
-  }
-
-  SetText(Edit1, "");
-  SetText(Edit2, "");
+  UseItems(*this, kCombining, {CombineFirstBox, CombineSecondBox});
 }
 
 void TForm1::Button8Click() {
   sound_.Play(ClickSound);
-  const std::string& slot = Text(Edit3);
-
-  if (slot == "1" && At(Location::SecretaryRoom) && Visible(Image12)) {
-    SayLine(
-        "Конечно, бумага поганенькая... ты что у Мирель Дюсо брал?... Ну да сойдёт. Теперь мне нужен бланк, "
-        "чтобы напечатать форму для справки. Он на сервере в кабинете информатики. Думаю, учительница даст его "
-        "тебе без особых препирательств...");
-    Show(Button18);
-  } else if (slot == "4" && At(Location::SecretaryRoom) && Visible(Image24)) {
-    SayLine("Ладно... сейчас напечатаю... О НЕТ! У меня закончился тонер! Всё дело в нём!");
-    Hide(Image24);
-    Show(Image26);
-  } else if (slot == "4" && At(Location::SecretaryRoom) && Visible(Image27)) {
-    SayLine("Отлично! Вот тебе твоя справка! И свали отсюда нафиг!!!");
-    Hide(Image27);
-    Show(Image28);
-  } else if (slot == "4" && At(Location::SchoolExit) && Visible(Image28)) {
-    SayLine("Охранник: ладноуж... Выходи!");
-    Hide(Image4);
-    Show(Button27);
-  } else if (slot == "8" && At(Location::Wardrobe) && Visible(Image23)) {
-    SayLine("Вы припалили косяком Гарсу и он раскололся! Потом он дал вам записку с паролем.");
-    Hide(Image23);
-    Show(Image25);
-  } else if (slot == "4" && At(Location::Staircase) && Visible(Image18)) {
-    Hide(Image9);
-    SayLine(
-        "Похоже, увидев ключ, уборщица действительно поверила, что гардероб открыт и бросилась проверять та ли "
-        "дверь открыта, за которую она отвечает ...");
-    Show(Button20);
-  } else if (slot == "5" && At(Location::Informatics) && Visible(Image19)) {
-    flags.GlassesWiped = 1;
-    SayLine(
-        "Мирель Дюсо с нескрываемым удовольствием протёрла свои очки и с радостным выражением лица уставилась на "
-        "вас...");
-  } else {
-    SayLine(NoUseText);
-  }
-
-  SetText(Edit3, "");
+  UseItems(*this, kApplying, {ApplyBox});
 }
 
 }  // namespace kvartulin

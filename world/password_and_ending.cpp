@@ -2,27 +2,27 @@
 
 #include "core/form1.h"
 #include "core/game_content.h"
+#include "core/roles.h"
 
 namespace kvartulin {
-using enum Id;
 
-void TForm1::Button23Click() { Show(Panel7); }
+void TForm1::Button23Click() { Show(PasswordPrompt); }
 
 void TForm1::Button24Click() {
-  // Edit4 keeps what was typed, so a reopened prompt shows it again.
-  if (Text(Edit4) == ComputerPassword) {
-    Hide(Button23);
-    Hide(Panel7);
+  // The box keeps what was typed, so a reopened prompt shows it again.
+  if (Text(PasswordBox) == ComputerPassword) {
+    Hide(OpenThePasswordPrompt);
+    Hide(PasswordPrompt);
     SayLine("Правильный пароль! Мирель Дюсо качнула вам форму на дискету и отдала.");
-    Hide(Image18);
-    Show(Image24);
+    Hide(KeyHeld);
+    Show(DisketteHeld);
   } else {
-    Hide(Panel7);
+    Hide(PasswordPrompt);
     SayLine("Неправильный пароль! Доступ запрещён!");
   }
 }
 
-void TForm1::Button27Click() { Show(Panel8); }
+void TForm1::Button27Click() { Show(Congratulations); }
 
 void TForm1::Button28Click() { close_(); }
 

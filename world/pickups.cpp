@@ -1,14 +1,14 @@
 // Loose items clicked into the inventory. Pick-ups make no sound.
 
 #include "core/form1.h"
+#include "core/roles.h"
 
 namespace kvartulin {
-using enum Id;
 
 void TForm1::Image11Click() {
   if (flags.PaperAllowed == 1) {
-    Hide(Image11);
-    Show(Image12);
+    Hide(PaperOnTheDesk);
+    Show(PaperHeld);
     // She is drawn turned away until the next visit, when she faces the room again.
     flags.TeacherOnPhone = 0;
   }
@@ -19,23 +19,23 @@ void TForm1::Image11Click() {
 }
 
 void TForm1::Image13Click() {
-  Hide(Image13);
-  Show(Image14);
+  Hide(PhoneScrapOnTheDesk);
+  Show(PhoneScrapHeld);
 }
 
 void TForm1::Image17Click() {
-  Hide(Image17);
-  Show(Image18);
+  Hide(KeyOnTheHook);
+  Show(KeyHeld);
 }
 
 void TForm1::Image21Click() {
-  Show(Image22);
-  Hide(Image21);
+  Show(LighterHeld);
+  Hide(LighterOnTheFloor);
 }
 
 void TForm1::Image26Click() {
-  Hide(Image26);
-  Show(Image27);
+  Hide(TonerOnTheDesk);
+  Show(TonerHeld);
 }
 
 }  // namespace kvartulin

@@ -1,9 +1,9 @@
 // Moving between the six locations, and the guard and the teacher changing on entry.
 
 #include "core/form1.h"
+#include "core/roles.h"
 
 namespace kvartulin {
-using enum Id;
 
 void TForm1::TravelTo(Location location) {
   const LocationSpec& here = SpecOf(location);
@@ -15,30 +15,30 @@ void TForm1::TravelTo(Location location) {
   switch (location) {
     case Location::Informatics:
       if (flags.GuardAway == 1) {
-        Show(Image10);
+        Show(GuardUpstairs);
         SayLine("Охранник: Если это ещё раз повторится, то я тебя своей дубинкой насмерть затыкаю!");
         flags.GuardWarned = 1;
       }
-      if (flags.GuardAway == 0) Hide(Image10);
+      if (flags.GuardAway == 0) Hide(GuardUpstairs);
       if (flags.TeacherOnPhone == 0) {
-        Show(Image2);
-        Hide(Image16);
+        Show(TeacherFacingTheRoom);
+        Hide(TeacherOnThePhone);
       }
       if (flags.TeacherOnPhone == 1) {
-        Hide(Image2);
-        Show(Image16);
+        Hide(TeacherFacingTheRoom);
+        Show(TeacherOnThePhone);
       }
       break;
     case Location::SchoolExit:
       if (flags.GuardWarned == 1) {
-        Show(Image4);
+        Show(GuardAtTheDoor);
         flags.GuardAway = 0;
       }
       break;
     case Location::Wardrobe:
       if (flags.GuardWarned == 1 && flags.TeasedAttendant == 1 && flags.AskedSecretary == 1 &&
           flags.AskedSmoker == 1 && flags.AskedCleaner == 1 && flags.AskedWayOut == 0 && flags.GuardAway == 0)
-        Show(Button17);
+        Show(AskTheWayOut);
       break;
     default:
       break;

@@ -1,0 +1,85 @@
+#pragma once
+// The roles the handlers know the pictures and controls by: what each is in the story. The
+// controls keep their own names in the layout table, the bindings and the handlers' names;
+// these are other names for the same controls, as the sound channels have theirs.
+
+#include "core/layout.h"
+
+namespace kvartulin {
+
+// --- The front screens ---
+inline constexpr Id LockScreen = Id::Panel12;
+inline constexpr Id EnterButton = Id::Button33;  // "Вход", offered once the codes are right
+inline constexpr Id TitleScreen = Id::Panel9;
+inline constexpr Id OptionsPanel = Id::Panel10;
+inline constexpr Id AboutPanel = Id::Panel13;
+// The title screen's highlights, one for each word
+inline constexpr Id PlayLit = Id::Image30;
+inline constexpr Id OptionsLit = Id::Image32;
+inline constexpr Id AboutLit = Id::Image33;
+inline constexpr Id ExitLit = Id::Image34;
+
+// --- The boxes the player types into ---
+inline constexpr Id FirstCodeBox = Id::Edit5;
+inline constexpr Id SecondCodeBox = Id::Edit6;
+inline constexpr Id ThirdCodeBox = Id::Edit7;
+inline constexpr Id CombineFirstBox = Id::Edit1;  // "Предмет №"
+inline constexpr Id CombineSecondBox = Id::Edit2;  // "с предмметом №"
+inline constexpr Id ApplyBox = Id::Edit3;
+inline constexpr Id PasswordBox = Id::Edit4;
+
+// --- The informatics classroom ---
+inline constexpr Id TeacherFacingTheRoom = Id::Image2;
+inline constexpr Id TeacherOnThePhone = Id::Image16;
+inline constexpr Id GuardUpstairs = Id::Image10;
+inline constexpr Id PaperOnTheDesk = Id::Image11;
+inline constexpr Id TonerOnTheDesk = Id::Image26;
+inline constexpr Id AskToPlay = Id::Button9;
+inline constexpr Id AskForTheForm = Id::Button18;
+inline constexpr Id OpenThePasswordPrompt = Id::Button23;
+inline constexpr Id PasswordPrompt = Id::Panel7;
+
+// --- The school exit ---
+inline constexpr Id GuardAtTheDoor = Id::Image4;
+inline constexpr Id LighterOnTheFloor = Id::Image21;
+inline constexpr Id AskToBeLetOut = Id::Button12;
+inline constexpr Id LieToTheGuard = Id::Button10;
+inline constexpr Id RushTheDoor = Id::Button11;
+inline constexpr Id WalkOut = Id::Button27;  // "Выйти из школы"
+inline constexpr Id Congratulations = Id::Panel8;
+
+// --- The secretary's room ---
+inline constexpr Id PhoneScrapOnTheDesk = Id::Image13;
+inline constexpr Id AskForANote = Id::Button13;
+inline constexpr Id AskForANoteAgain = Id::Button22;
+
+// --- The staircase ---
+inline constexpr Id Cleaner = Id::Image9;
+inline constexpr Id AskToWashTheStairs = Id::Button14;
+inline constexpr Id SayTheCloakroomIsOpen = Id::Button19;
+inline constexpr Id LookBehindTheDoor = Id::Button20;
+
+// --- The toilet ---
+inline constexpr Id AskTheSmokerHowHeFeels = Id::Button15;
+inline constexpr Id AskForACigarette = Id::Button26;
+
+// --- The cloakroom ---
+inline constexpr Id KeyOnTheHook = Id::Image17;
+inline constexpr Id CallTheAttendantALamer = Id::Button16;
+inline constexpr Id AskTheWayOut = Id::Button17;
+inline constexpr Id AskForThePassword = Id::Button25;
+
+// --- The inventory: an item is held while its picture is shown ---
+inline constexpr Id PaperHeld = Id::Image12;             // slot 1
+inline constexpr Id PhoneScrapHeld = Id::Image14;        // slot 2
+inline constexpr Id KeyHeld = Id::Image18;               // slot 4, until the password
+inline constexpr Id DisketteHeld = Id::Image24;          // slot 4
+inline constexpr Id TonerHeld = Id::Image27;             // slot 4
+inline constexpr Id CertificateHeld = Id::Image28;       // slot 4
+inline constexpr Id RagHeld = Id::Image19;               // slot 5
+inline constexpr Id PackHeld = Id::Image20;              // slot 6
+inline constexpr Id LighterHeld = Id::Image22;           // slot 7
+inline constexpr Id LitCigaretteHeld = Id::Image23;      // slot 8
+inline constexpr Id PasswordNoteHeld = Id::Image25;      // slot 8
+
+}  // namespace kvartulin
