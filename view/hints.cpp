@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QToolTip>
+#include <QWindow>
 
 #include "view/text.h"
 
@@ -42,13 +43,21 @@ Hints::Hints(QObject* parent, HintClock* clock)
     : QObject(parent),
       realTime_(clock ? nullptr : new RealTime),
       clock_(clock ? *clock : *realTime_),
-      tip_(new QLabel(nullptr, Qt::ToolTip | Qt::WindowTransparentForInput)) {
+      tip_(new QLabel(nullptr, Qt::ToolTip | Qt::WindowStaysOnTopHint)) {
   tip_->setObjectName("hint");
-  tip_->setPalette(QToolTip::palette());
+  // In the desktop's tooltip colours of the application's palette, not the window's grey.
+  tip_->setBackgroundRole(QPalette::ToolTipBase);
+  tip_->setForegroundRole(QPalette::ToolTipText);
   tip_->setFont(QToolTip::font());
   tip_->setAutoFillBackground(true);
   tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
   tip_->setMargin(1);
+  // The pointer passes through the hint to the picture beneath, so crossing it is no leave.
+  // The window system takes this flag only when it is set on a native window that exists;
+  // given to the constructor it is lost. A tooltip is kept on top anyway: saying so from the
+  // start keeps the flag's change from making Qt build the native window anew, without it.
+  tip_->winId();
+  tip_->windowHandle()->setFlag(Qt::WindowTransparentForInput);
   // A leave and the next control's enter and move come in one step of the pointer; the step
   // is over when the event loop next turns.
   stepEnd_.setSingleShot(true);

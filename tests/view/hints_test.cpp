@@ -49,6 +49,12 @@ class HintsTest : public ::testing::Test {
     return "";
   }
 
+  QLabel* Tip() const {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "hint" && w->isVisible()) return static_cast<QLabel*>(w);
+    return nullptr;
+  }
+
   QPoint HintAt() const {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "hint" && w->isVisible()) return w->pos();
@@ -85,6 +91,17 @@ TEST_F(HintsTest, ShowsBelowThePointerOnceItRestsAndHidesAfterItsTime) {
   MoveTo(Image2, kOnTeacher + QPoint(0, 5));
   clock.Turn(10000);
   EXPECT_EQ(Hint(), "");
+}
+
+TEST_F(HintsTest, WearsTheApplicationsTooltipColours) {
+  MoveTo(Image11, kOnPaper);
+  clock.Turn(500);
+  QLabel* tip = Tip();
+  ASSERT_TRUE(tip);
+  const QPalette app = QApplication::palette();
+  ASSERT_NE(app.color(QPalette::ToolTipBase), app.color(QPalette::Window));
+  EXPECT_EQ(QColor(tip->grab().toImage().pixel(1, 1)), app.color(QPalette::ToolTipBase)) << "inside the frame";
+  EXPECT_EQ(tip->palette().color(tip->foregroundRole()), app.color(QPalette::ToolTipText));
 }
 
 TEST_F(HintsTest, MovingStraightToAnotherHintedPictureShowsItsHintAtOnce) {
