@@ -69,7 +69,9 @@ void Form1Window::BuildMenu() {
       if (hasSubmenu) {
         QMenu* menu = menuBar()->addMenu(ToQString(c.text));
         menu->setObjectName(ToQString(c.name));
-        menu->setPalette(palette());  // a window of its own, which takes no palette from the bar
+        // A window of its own, which takes neither palette nor font from the bar.
+        menu->setPalette(palette());
+        menu->setFont(font());
         action = menu->menuAction();
       } else {
         action = menuBar()->addAction(ToQString(c.text));

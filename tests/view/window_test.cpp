@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +65,13 @@ TEST_F(WindowTest, ButtonsTheMenuBarAndRadioGroupsWearTheButtonFaceWithItsEdges)
 
   const QImage radios = shot(window.widget(RadioGroup1));
   EXPECT_EQ(QColor(radios.pixel(radios.width() - 12, radios.height() / 2)), face);
+}
+
+TEST_F(WindowTest, TheMenusOpenInTheBarsOwnFont) {
+  const QFont bar = window.menuBar()->font();
+  EXPECT_EQ(bar.pixelSize(), 11);
+  for (QAction* onBar : window.menuBar()->actions())
+    if (const QMenu* menu = onBar->menu()) EXPECT_EQ(menu->font(), bar) << onBar->text().toStdString();
 }
 
 TEST_F(WindowTest, ExitEndsTheProgramWithCodeZero) {
