@@ -1,14 +1,25 @@
 #include "core/covering.h"
 
+#include <algorithm>
+
 namespace kvartulin {
 namespace {
 
-// The control's rectangle in the window's client coordinates.
+Rect Intersection(const Rect& a, const Rect& b) {
+  const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+  const int right = std::min(a.left + a.width, b.left + b.width);
+  const int bottom = std::min(a.top + a.height, b.top + b.height);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// What shows of the control, in the window's client coordinates: a container clips what
+// sticks out of it, as the title picture sticks out of the title screen at the top.
 Rect InWindow(Id id) {
   Rect r = Spec(id).rect;
   for (Id c = Spec(id).container; c != Id::Form1; c = Spec(c).container) {
-    r.left += Spec(c).rect.left;
-    r.top += Spec(c).rect.top;
+    const Rect& container = Spec(c).rect;
+    r = Intersection({r.left + container.left, r.top + container.top, r.width, r.height},
+                     {container.left, container.top, container.width, container.height});
   }
   return r;
 }

@@ -20,6 +20,7 @@ constexpr Case kCases[]{
     {Id::Button31,  false,       false,        false},
     {Id::Image31,   true,        false,        false},  // the title's play, under the lock
     {Id::Button29,  true,        false,        false},  // the options' OK, under the lock
+    {Id::Image29,   true,        false,        false},  // the title picture, sticking out of its screen
     {Id::Button1,   true,        true,         false},  // the game, under the title screen
     {Id::Edit1,     true,        true,         false},
     {Id::Memo1,     true,        true,         false},
