@@ -1,9 +1,10 @@
 // Every rendered picture as the build leaves it, at its own size and at twice it: its kind,
-// its exact size, and for bitmaps the key-colour ground in the corners, where the game takes
-// the key from.
+// its exact size, for bitmaps the key-colour ground in the corners, where the game takes
+// the key from, and edges that suit every picture they can lie over.
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +12,7 @@
 #include "media/picture_bmp.h"
 #include "media/picture_jpeg.h"
 #include "media/picture_table.h"
+#include "tools/pictures/backdrop.h"
 
 namespace kvartulin {
 namespace {
@@ -111,6 +113,38 @@ TEST(RenderedArt, PasswordNoteWritesThePasswordSettingDigitByDigit) {
   for (std::size_t at = svg.find(use); at != std::string::npos; at = svg.find(use, at + 1))
     written += svg[at + use.size()];
   EXPECT_EQ(written, ComputerPassword);
+}
+
+// A figure finished against its scene must not carry that scene onto another picture that
+// stands beneath it at times: over the guard upstairs, the teacher on the phone's edge pixels
+// are either ground or her own colours, never mixed with the classroom's.
+TEST(RenderedArt, AnEdgeMixedWithItsSceneTakesNothingFromItOverAFigureBehind) {
+  const std::optional<Backdrop> backdrop = BackdropOf(Pic::TeacherOnPhone);
+  ASSERT_TRUE(backdrop && !backdrop->behind.empty());
+  for (const int scale : {1, kSharpScale}) {
+    const QString suffix = scale == 1 ? "" : QString("@%1x").arg(scale);
+    const QString dir = QString::fromStdString(kRendered) + "/";
+    const QImage rendered = QImage(dir + "teacher_on_phone" + suffix + ".png").convertToFormat(QImage::Format_ARGB32);
+    const QImage stored(dir + "teacher_on_phone" + suffix + ".bmp");
+    ASSERT_FALSE(rendered.isNull() || stored.isNull());
+    const QRgb key = stored.pixel(0, stored.height() - 1);
+    for (const Behind& behind : backdrop->behind) {
+      const PictureFile& file = kPictureFiles[static_cast<std::size_t>(behind.pic) - 1];
+      const QImage other(dir + QString::fromStdString(file.name(scale)));
+      ASSERT_FALSE(other.isNull()) << file.name(scale);
+      const QRgb otherKey = other.pixel(0, other.height() - 1);
+      int over = 0, mixed = 0;
+      for (int y = 0; y < behind.height * scale; ++y)
+        for (int x = 0; x < behind.width * scale; ++x) {
+          const QPoint at = QPoint(x, y) + QPoint(behind.left, behind.top) * scale;
+          if (!stored.valid(at) || other.pixel(x, y) == otherKey || stored.pixel(at) == key) continue;
+          ++over;
+          mixed += stored.pixel(at) != (rendered.pixel(at) | 0xff000000u);
+        }
+      EXPECT_GT(over, 0) << "the figures never meet at " << scale << "x";
+      EXPECT_EQ(mixed, 0) << "of " << over << " pixels over " << file.name(scale);
+    }
+  }
 }
 
 }  // namespace

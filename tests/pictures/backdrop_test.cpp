@@ -1,8 +1,10 @@
 // Which pictures the build finishes against the scene they stand on: only one shown by a
 // single control over a scene; one that moves between places or sits in the inventory must
-// look right on any ground.
+// look right on any ground. And which other pictures lie beneath such a one at times.
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "tools/pictures/backdrop.h"
 
@@ -32,6 +34,19 @@ TEST(Backdrop, OnlyAPictureShownInOnePlaceOverASceneHasOne) {
     EXPECT_EQ(backdrop->left, c.left);
     EXPECT_EQ(backdrop->top, c.top);
   }
+}
+
+TEST(Backdrop, AFigureThatStandsBehindAtTimesIsKnownWhereItShows) {
+  // The guard upstairs, 16 px right of and 56 px below the teacher on the phone, shown as
+  // much as his control holds of him: 86 of 89 columns, 257 of his 258 rows.
+  const std::optional<Backdrop> onPhone = BackdropOf(Pic::TeacherOnPhone);
+  ASSERT_TRUE(onPhone);
+  ASSERT_EQ(onPhone->behind.size(), 1u);
+  const Behind& guard = onPhone->behind[0];
+  EXPECT_EQ(guard.pic, Pic::Guard);
+  EXPECT_EQ((std::array{guard.left, guard.top, guard.width, guard.height}), (std::array{16, 56, 86, 257}));
+  // The teacher facing the room stands clear of him, the cleaner alone.
+  for (Pic alone : {Pic::Teacher, Pic::Cleaner}) EXPECT_TRUE(BackdropOf(alone)->behind.empty()) << static_cast<int>(alone);
 }
 
 }  // namespace

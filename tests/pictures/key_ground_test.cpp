@@ -1,6 +1,7 @@
 // How the picture tool puts a rendered figure on its key-colour ground: coverage alone
 // decides, and what stays keeps its own colour, so edges are hard and carry no halo; a figure
-// that always stands on the same scene has its edges mixed with that scene instead.
+// that always stands on the same scene has its edges mixed with that scene instead, except
+// where not always the same lies beneath.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(KeyGround, HalfCoverageDecidesAndColoursStayTheirOwn) {
 }
 
 TEST(KeyGround, OnItsSceneAnEdgePixelMixesWithThePixelBeneathAndGroundStaysTheKey) {
-  const QPoint at(4, 3);  // the figure's place in the scene
+  constexpr QRgb kUnsteady = qRgba(0, 0, 0, 0);  // not always the same beneath
   const struct {
     const char* what;
     QRgb rendered;  // straight, as rsvg-convert's PNG holds it
@@ -46,16 +47,18 @@ TEST(KeyGround, OnItsSceneAnEdgePixelMixesWithThePixelBeneathAndGroundStaysTheKe
       {"a quarter covered", qRgba(200, 40, 0, 64), qRgb(0, 200, 100), qRgb(50, 160, 75)},
       {"barely covered", qRgba(200, 40, 0, 3), qRgb(0, 200, 100), qRgb(2, 198, 99)},
       {"a mix that comes out as the key", qRgba(255, 0, 252, 100), kKey, qRgb(255, 0, 253)},
+      {"over another figure at times, just under half covered", qRgba(200, 40, 0, 127), kUnsteady, kKey},
+      {"over another figure at times, half covered", qRgba(200, 40, 0, 128), kUnsteady, qRgb(200, 40, 0)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     QImage rendered(5, 5, QImage::Format_ARGB32);
     rendered.fill(Qt::transparent);
     rendered.setPixel(2, 2, c.rendered);
-    QImage scene(10, 10, QImage::Format_RGB32);
-    scene.fill(Qt::black);
-    scene.setPixel(QPoint(2, 2) + at, c.beneath);
-    const QImage stored = OnKeyGround(rendered, kKey, scene, at);
+    QImage ground(5, 5, QImage::Format_ARGB32);
+    ground.fill(Qt::black);
+    ground.setPixel(2, 2, c.beneath);
+    const QImage stored = OnKeyGround(rendered, kKey, ground);
     EXPECT_EQ(QColor(stored.pixel(2, 2)).name(), QColor(c.stored).name());
     EXPECT_EQ(stored.pixel(1, 2), kKey);
   }

@@ -1,7 +1,8 @@
 // kvartulin_picture_tool store jpeg|bmp:R,G,B WIDTH HEIGHT RENDERED.png OUT STEM
 //   turns one rendered picture into its stored kind, refusing one of the wrong size; a bitmap
 //   that always stands on the same scene has its edges mixed with that scene, read from the
-//   JPEG stored beside OUT at the same scale;
+//   JPEG stored beside OUT at the same scale, except where another picture rendered beside
+//   OUT lies beneath it at times;
 // kvartulin_picture_tool sheet 1|2 DIR OUT.png
 //   lays out the stored pictures of DIR, those at their own size or those at twice it, on a
 //   contact sheet.
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -30,33 +32,49 @@ int Fail(const QString& why) {
   return 1;
 }
 
-// The scene that the picture `stem` always stands on, as the game decodes it, and where it
-// stands there: no image when it stands on none.
-struct Scene {
+// What always lies beneath each pixel of the picture `stem`, as the game decodes its scene:
+// transparent where nothing always does, which is everywhere for a picture that stands on no
+// scene, and wherever another picture that lies beneath it at times may touch.
+struct Ground {
   QImage image;
-  QPoint at;
   QString error;
 };
 
-Scene SceneBeneath(const QString& stem, const QSize& size, const QString& out) {
+Ground GroundBeneath(const QString& stem, const QSize& size, const QString& out) {
   for (const kvartulin::PictureFile& file : kvartulin::kPictureFiles) {
     if (QString::fromUtf8(file.stem.data(), qsizetype(file.stem.size())) != stem) continue;
     const std::optional<kvartulin::Backdrop> backdrop = kvartulin::BackdropOf(file.pic);
     if (!backdrop) return {};
     const int scale = size.width() / file.width;
+    const QDir dir = QFileInfo(out).dir();
     const kvartulin::PictureFile& scene = kvartulin::kPictureFiles[static_cast<std::size_t>(backdrop->background) - 1];
-    const QString path = QFileInfo(out).dir().filePath(QString::fromStdString(scene.name(scale)));
+    const QString path = dir.filePath(QString::fromStdString(scene.name(scale)));
     QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) return {{}, {}, "cannot read " + path};
+    if (!in.open(QIODevice::ReadOnly)) return {{}, "cannot read " + path};
     const QByteArray bytes = in.readAll();
     const kvartulin::Outcome<kvartulin::RgbImage> decoded =
         kvartulin::DecodeJpeg({reinterpret_cast<const std::uint8_t*>(bytes.data()), std::size_t(bytes.size())});
-    if (!decoded) return {{}, {}, path + ": " + QString::fromStdString(decoded.error)};
+    if (!decoded) return {{}, path + ": " + QString::fromStdString(decoded.error)};
     const kvartulin::RgbImage& rgb = decoded.value;
-    return {QImage(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy(),
-            QPoint(backdrop->left, backdrop->top) * scale, {}};
+    const QImage whole(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888);
+    QImage ground = whole.copy(QRect(QPoint(backdrop->left, backdrop->top) * scale, size))
+                        .convertToFormat(QImage::Format_ARGB32);
+
+    // The other picture's own rendering says where it may show, at any cover at all.
+    for (const kvartulin::Behind& behind : backdrop->behind) {
+      const kvartulin::PictureFile& other = kvartulin::kPictureFiles[static_cast<std::size_t>(behind.pic) - 1];
+      const QString rendered =
+          dir.filePath(QFileInfo(QString::fromStdString(other.name(scale))).completeBaseName() + ".png");
+      const QImage touched(rendered);
+      if (touched.isNull()) return {{}, "cannot read " + rendered};
+      const QRect drawn(behind.left * scale, behind.top * scale, behind.width * scale, behind.height * scale);
+      for (int y = std::max(0, drawn.top()); y <= std::min(ground.height() - 1, drawn.bottom()); ++y)
+        for (int x = std::max(0, drawn.left()); x <= std::min(ground.width() - 1, drawn.right()); ++x)
+          if (qAlpha(touched.pixel(x - drawn.left(), y - drawn.top())) > 0) ground.setPixel(x, y, qRgba(0, 0, 0, 0));
+    }
+    return {ground, {}};
   }
-  return {{}, {}, "no picture is called " + stem};
+  return {{}, "no picture is called " + stem};
 }
 
 int Store(const QStringList& args) {
@@ -74,10 +92,10 @@ int Store(const QStringList& args) {
   if (kind == "jpeg") {
     error = kvartulin::StoreJpeg(image, out);
   } else if (const QStringList rgb = kind.mid(4).split(','); kind.startsWith("bmp:") && rgb.size() == 3) {
-    const Scene scene = SceneBeneath(args[5], size, out);
-    if (!scene.error.isEmpty()) return Fail(scene.error);
+    const Ground ground = GroundBeneath(args[5], size, out);
+    if (!ground.error.isEmpty()) return Fail(ground.error);
     error = kvartulin::StoreBitmap(
-        kvartulin::OnKeyGround(image, qRgb(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()), scene.image, scene.at), out);
+        kvartulin::OnKeyGround(image, qRgb(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()), ground.image), out);
   } else {
     return Fail("unknown kind " + kind);
   }

@@ -23,22 +23,22 @@ QString StoreJpeg(const QImage& rendered, const QString& path) {
   return {};
 }
 
-QImage OnKeyGround(const QImage& rendered, QRgb key, const QImage& beneath, QPoint at) {
+QImage OnKeyGround(const QImage& rendered, QRgb key, const QImage& ground) {
   // Straight colours: rsvg-convert's PNG keeps them apart from coverage, so a half-covered
   // edge pixel keeps its real colour instead of one darkened towards black.
   const QImage straight = rendered.convertToFormat(QImage::Format_ARGB32);
-  const QRect scene = beneath.rect().translated(-at);
+  const QImage steady = ground.convertToFormat(QImage::Format_ARGB32);
   QImage out(straight.size(), QImage::Format_RGB32);
   for (int y = 0; y < out.height(); ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
     auto* px = reinterpret_cast<QRgb*>(out.scanLine(y));
     for (int x = 0; x < out.width(); ++x) {
       const int a = qAlpha(in[x]);
-      if (a == 0 || a == 255 || !scene.contains(x, y)) {
+      const QRgb under = steady.valid(x, y) ? steady.pixel(x, y) : 0;
+      if (a == 0 || a == 255 || qAlpha(under) != 255) {
         px[x] = a < 128 ? key : (in[x] | 0xff000000u);
         continue;
       }
-      const QRgb under = beneath.pixel(x + at.x(), y + at.y());
       auto mix = [a](int figure, int ground) { return (figure * a + ground * (255 - a) + 127) / 255; };
       px[x] = qRgb(mix(qRed(in[x]), qRed(under)), mix(qGreen(in[x]), qGreen(under)), mix(qBlue(in[x]), qBlue(under)));
       if ((px[x] & 0xffffffu) == (key & 0xffffffu)) px[x] ^= 1;  // a mix must never vanish as ground

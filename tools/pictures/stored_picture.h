@@ -13,10 +13,12 @@ QString StoreJpeg(const QImage& rendered, const QString& path);
 // any other its own colour at full strength, so edges are hard and carry no halo of the
 // ground. The corners are always ground: the game takes the key from the bottom-left one.
 //
-// With `beneath`, the scene the figure always stands on, and `at`, the figure's place in it,
-// a partly covered pixel is mixed with the scene's pixel under it instead, as the scene would
-// show a smooth edge; empty pixels stay exactly the key, and no mix ever comes out as the key.
-QImage OnKeyGround(const QImage& rendered, QRgb key, const QImage& beneath = {}, QPoint at = {});
+// With `ground`, of the figure's size, what always lies beneath each of its pixels, a partly
+// covered pixel over an opaque pixel of the ground is mixed with it instead, as the scene
+// would show a smooth edge. Where the ground is transparent, because nothing or not always
+// the same lies there, the edge stays hard. Empty pixels stay exactly the key, and no mix
+// ever comes out as the key.
+QImage OnKeyGround(const QImage& rendered, QRgb key, const QImage& ground = {});
 QString StoreBitmap(const QImage& bitmap, const QString& path);
 
 }  // namespace kvartulin
