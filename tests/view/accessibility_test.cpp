@@ -180,6 +180,7 @@ TEST_F(ScreenReader, ListsOnlyWhatThePlayerCanSee) {
   EXPECT_TRUE(IsSeen(QAccessible::Button, "Проверить"));
   EXPECT_FALSE(IsSeen(QAccessible::Button, "Вход"));  // hidden until the codes are right
   EXPECT_FALSE(IsSeen(QAccessible::Button, "Играть"));
+  EXPECT_FALSE(IsSeen(QAccessible::Graphic, "Квартулин"));  // the title picture, though it sticks out
   EXPECT_FALSE(IsSeen(QAccessible::Button, "Кабинет информатики"));
 
   // The About panel comes up over the lock and hides its whole code box.

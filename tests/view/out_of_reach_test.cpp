@@ -51,8 +51,11 @@ TEST_F(OutOfReach, TabAndSpaceFromStartUpNeverReachWhatTheLockCovers) {
 }
 
 TEST_F(OutOfReach, TheTitleScreenKeepsTheGameOutOfReachUntilPlay) {
+  // The lock keeps the whole title screen out of reach, its picture too, which sticks out.
+  EXPECT_FALSE(window.widget(Image29)->isEnabled());
   window.form().Button33Click();
   window.Mirror();
+  EXPECT_TRUE(window.widget(Image29)->isEnabled());
   EXPECT_FALSE(window.widget(Button1)->isEnabled());
   EXPECT_FALSE(window.widget(Edit1)->isEnabled());
   window.form().Image31Click();
