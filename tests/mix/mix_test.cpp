@@ -19,8 +19,6 @@ Buffer Built(Id channel) { return ReadWave(std::string(KVARTULIN_BUILD_DIR "/") 
 
 std::string NameOf(Id channel) { return std::string(Spec(channel).text); }
 
-bool IsAmbience(Id channel) { return PlannedLoudness(channel) == kAmbienceLufs; }
-
 TEST(Mix, EveryFileSitsAtItsLoudnessWithoutOffsetOrRumble) {
   for (const Loudness& planned : kPlan) {
     SCOPED_TRACE(NameOf(planned.channel));
@@ -35,9 +33,8 @@ TEST(Mix, EveryFileSitsAtItsLoudnessWithoutOffsetOrRumble) {
 
 TEST(Mix, TheAmbiencesAreWithinTwoUnitsOfEachOther) {
   double quietest = 0, loudest = -100;
-  for (const Loudness& planned : kPlan) {
-    if (!IsAmbience(planned.channel)) continue;
-    const double lufs = IntegratedLoudness(Built(planned.channel));
+  for (Id ambience : kAmbiences) {
+    const double lufs = IntegratedLoudness(Built(ambience));
     quietest = std::min(quietest, lufs);
     loudest = std::max(loudest, lufs);
   }

@@ -19,6 +19,8 @@ struct Loudness {
 };
 
 inline constexpr double kAmbienceLufs = -26;
+inline constexpr std::array kAmbiences{Id::MediaPlayer5, Id::MediaPlayer6, Id::MediaPlayer7,
+                                       Id::MediaPlayer8, Id::MediaPlayer9, Id::MediaPlayer10};
 
 // Against the ambiences at -26 and the tune at -20: the lock's verdict is clear but no louder
 // than the tune, the sound of the pointer crossing the lock stays in the background, and the
