@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
 #include "view/colours.h"
 #include "view/fonts.h"
@@ -92,9 +93,25 @@ class EditWidget : public QLineEdit {
   }
 };
 
+// A full edit box cuts what comes in at its cap, even through an emoji: the first half of one
+// that would lie across the cap is left out with the second.
+class WholeCharacters : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& text, int& cursor) const override {
+    for (qsizetype i = text.size() - 1; i >= 0; --i)
+      if (text[i].isHighSurrogate() && (i + 1 == text.size() || !text[i + 1].isLowSurrogate())) {
+        text.remove(i, 1);
+        if (cursor > i) --cursor;
+      }
+    return Acceptable;
+  }
+};
+
 QWidget* MakeEdit(const ControlSpec& spec, ControlEvents& events, QWidget* parent) {
   auto* edit = new EditWidget(ToQString(spec.text), parent);
   edit->setMaxLength(kMaxTextLength);
+  edit->setValidator(new WholeCharacters(edit));
   edit->setFont(FontOf(spec.style.font));
   if (spec.style.colour != Colour::Inherit) Paint(edit, QPalette::Base, ColourOf(spec.id));
   if (spec.style.flat) edit->setStyleSheet("QLineEdit { border: 1px solid black; background: white; }");
