@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/game_content.h"
+#include "support/screens.h"
 #include "support/shown_window.h"
 #include "view/text.h"
 
@@ -80,7 +81,6 @@ class ScreenReader : public ShownWindow {
     return box->textInterface()->text(0, box->textInterface()->characterCount());
   }
 
- private:
   static void Walk(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& seen) {
     if (!iface || iface->state().invisible) return;
     seen.push_back(iface);
@@ -233,6 +233,29 @@ TEST_F(ScreenReader, EverythingShownHasANameAndPicturesSayWhatTheyAre) {
   QAccessibleInterface* paper = Find(QAccessible::Button, "Лист чистой бумаги");
   ASSERT_TRUE(paper);
   EXPECT_EQ(paper->text(QAccessible::Description), "Лист чистой бумаги");
+}
+
+// Whatever a screen shows, a reader can name: every object in the tree of every screen, found
+// by walking it, never by a list of the controls that ought to be there.
+TEST_F(ScreenReader, EveryScreenNamesEverythingItShows) {
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(screen.name);
+    RecordingSound silent;
+    Form1Window shown(silent);
+    screen.reach(shown.form());
+    shown.Mirror();
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    std::vector<QAccessibleInterface*> seen;
+    Walk(QAccessible::queryAccessibleInterface(&shown), seen);
+    for (QAccessibleInterface* iface : seen) {
+      // The menu bar and the insides of a text box are no controls of their own.
+      if (iface->role() == QAccessible::MenuBar || iface->parent()->role() == QAccessible::EditableText) continue;
+      const QObject* object = iface->object();
+      EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
+          << (object ? object->objectName().toStdString() : "an object") << " of role " << iface->role() << " has no name";
+    }
+  }
 }
 
 // An edit box reached by Tab is told to the reader before its text is selected, and the text
