@@ -8,12 +8,14 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/events.h"
 #include "support/application.h"
+#include "support/player.h"
 #include "support/recording_sound.h"
 #include "support/screens.h"
 #include "view/form1_window.h"
@@ -55,10 +57,7 @@ struct Played {
   Seen Now() { return {window.form().VisibleFlags(), window.form().LinesSaid(), sound.log, window.isVisible()}; }
 
   // A point inside a control, or its centre, in the window.
-  Spot In(Id id, QPoint inside) {
-    QWidget* w = window.widget(id);
-    return {window.windowHandle(), w->mapTo(&window, inside.isNull() ? w->rect().center() : inside)};
-  }
+  Spot In(Id id, std::optional<QPoint> inside) { return {window.windowHandle(), Player(window).InWindow(id, inside)}; }
   Spot OnBar(Id item) {
     QMenuBar* bar = window.menuBar();
     return {window.windowHandle(), bar->mapTo(&window, bar->actionGeometry(window.action(item)).center())};
@@ -83,8 +82,8 @@ struct Case {
   void (*before)(TForm1&);
   Kind kind;
   Id control;
-  QPoint inside;   // where in the control it is pressed; its centre if null
-  QPoint outside;  // where the press is taken to before it comes up, in the client area
+  std::optional<QPoint> inside;  // where in the control it is pressed; its centre if none
+  QPoint outside;                // where the press is taken to before it comes up, in the client area
 };
 
 // Where a press is taken to, nothing answers a pointer passing over.
@@ -92,7 +91,7 @@ const Case kCases[] = {
     {"a button", screens::InGame, Kind::Control, Button7, {}, {620, 580}},
     {"a button that travels", screens::InGame, Kind::Control, Button1, {}, {300, 400}},
     {"a button of the lock", [](TForm1&) {}, Kind::Control, Button31, {}, {100, 100}},
-    {"a picture to pick up", screens::Classroom, Kind::Control, Image11, {1, 1}, {76, 300}},
+    {"a picture to pick up", screens::Classroom, Kind::Control, Image11, QPoint(1, 1), {76, 300}},
     {"a word of the title", screens::Title, Kind::Control, Image36, {}, {300, 560}},
     {"the menu bar's own item", screens::InGame, Kind::BarItem, N5, {}, {300, 400}},
     {"an item of a menu", screens::InGame, Kind::MenuItem, N2, {}, {300, 400}},
