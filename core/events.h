@@ -81,10 +81,12 @@ constexpr const Binding* Find(Id control, Event event) {
 
 }  // namespace events
 
-bool TForm1::Handles(Id control, Event event) { return events::Find(control, event) != nullptr; }
+// True when `control` reacts to `event`.
+constexpr bool Handles(Id control, Event event) { return events::Find(control, event) != nullptr; }
 
-void TForm1::Dispatch(Id control, Event event) {
-  if (const events::Binding* b = events::Find(control, event)) (this->*(b->handler))();
+// Runs the handler of `control` for `event`, if it has one.
+inline void Dispatch(TForm1& form, Id control, Event event) {
+  if (const events::Binding* b = events::Find(control, event)) (form.*(b->handler))();
 }
 
 }  // namespace kvartulin

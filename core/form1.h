@@ -44,12 +44,6 @@ class TForm1 {
 
   ProgressFlags flags;
 
-  // True when `control` reacts to `event`. Both are defined beside the bindings table, in
-  // core/events.h, which a caller includes.
-  static inline bool Handles(Id control, Event event);
-  // Runs the handler of `control` for `event`, if it has one.
-  inline void Dispatch(Id control, Event event);
-
   // --- Menu bar ---
   void N2Click();  // "Меню"
   void N3Click();  // "Выход"

@@ -35,7 +35,7 @@ QAccessible::Role RoleOf(Id id) {
     case Kind::RadioGroup: return QAccessible::Grouping;
     case Kind::Label: return QAccessible::StaticText;
     case Kind::Picture:
-      return TForm1::Handles(id, Event::Click) ? QAccessible::Button : QAccessible::Graphic;
+      return Handles(id, Event::Click) ? QAccessible::Button : QAccessible::Graphic;
     default: return QAccessible::Client;
   }
 }

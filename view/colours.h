@@ -1,5 +1,6 @@
 #pragma once
-// The layout's colours in the classic three-dimensional desktop scheme.
+// The layout's colours in the classic three-dimensional desktop scheme, and what each colour
+// of the layout and of its fonts is in RGB: the one place that says so.
 
 #include <QColor>
 #include <QPalette>
@@ -28,5 +29,8 @@ inline QPalette ClassicPalette(QPalette palette) {
 
 // The colour a control fills itself with; Inherit takes the nearest container's colour.
 QColor ColourOf(Id id);
+
+// The colour a font's text is written in.
+QColor TextColourOf(Font font);
 
 }  // namespace kvartulin

@@ -34,12 +34,4 @@ QFont FontOf(Font font) {
   return make("MS Sans Serif", 11);
 }
 
-QColor TextColourOf(Font font) {
-  switch (font) {
-    case Font::CourierNew27: return QColor(128, 0, 0);
-    case Font::Version: return QColor(212, 208, 200);
-    default: return Qt::black;
-  }
-}
-
 }  // namespace kvartulin

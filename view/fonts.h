@@ -2,7 +2,6 @@
 // The three typefaces of the layout, the same on every machine: metric-compatible free fonts
 // built into the program stand in for "MS Sans Serif", "Arial" and "Courier New".
 
-#include <QColor>
 #include <QFont>
 
 #include "core/layout.h"
@@ -11,6 +10,5 @@ namespace kvartulin {
 
 void LoadFonts();
 QFont FontOf(Font font);
-QColor TextColourOf(Font font);
 
 }  // namespace kvartulin

@@ -82,7 +82,7 @@ void Form1Window::BuildMenu() {
     }
     action->setObjectName(ToQString(c.name));
     actions_[Index(c.id)] = action;
-    if (TForm1::Handles(c.id, Event::Click))
+    if (Handles(c.id, Event::Click))
       connect(action, &QAction::triggered, this, [this, id = c.id] { OnEvent(id, Event::Click); });
   }
 }
@@ -154,7 +154,7 @@ void Form1Window::OnEvent(Id control, Event event) {
   // What the player cannot see cannot be pressed, whether by the mouse or by a screen reader.
   if (!OnScreen(form_, control)) return;
   const Sight before = event == Event::Click ? Look(form_) : Sight{};
-  form_.Dispatch(control, event);
+  Dispatch(form_, control, event);
   Mirror();
   if (event == Event::Click) announcer_->Say(ToQString(Announcement(before, form_, control)));
 }

@@ -11,7 +11,7 @@ namespace kvartulin {
 
 PanelWidget::PanelWidget(const ControlSpec& spec, ControlEvents& events, QWidget* parent)
     : QWidget(parent), spec_(spec), events_(events) {
-  setMouseTracking(TForm1::Handles(spec.id, Event::MouseMove));
+  setMouseTracking(Handles(spec.id, Event::MouseMove));
   // It paints every pixel of its rectangle: what lies wholly beneath it, the title screen and
   // the game under the lock, is then not painted at all while it is covered.
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -148,23 +148,6 @@ QWidget* MakeRadioGroup(const ControlSpec& spec, QWidget* parent) {
 
 }  // namespace
 
-QColor ColourOf(Id id) {
-  for (const ControlSpec* c = &Spec(id);; c = &Spec(c->container)) {
-    switch (c->style.colour) {
-      case Colour::Inherit: break;
-      case Colour::MoneyGreen: return {192, 220, 192};
-      case Colour::SkyBlue: return {166, 202, 240};
-      case Colour::Black: return {0, 0, 0};
-      case Colour::ButtonFace: return kButtonFace;
-      case Colour::DarkShadow3D: return kDarkShadow;
-      case Colour::InfoBackground: return {255, 255, 225};
-      case Colour::GradientActiveCaption: return {166, 202, 240};
-      case Colour::GradientInactiveCaption: return {192, 192, 192};
-    }
-    if (c->id == Id::Form1) return {192, 220, 192};
-  }
-}
-
 QWidget* MakeWidget(const ControlSpec& spec, ControlEvents& events, Hints& hints, QWidget* parent) {
   switch (spec.kind) {
     case Kind::Panel: return new PanelWidget(spec, events, parent);

@@ -13,7 +13,7 @@ using enum Id;
 // Runs a click of `control` on the game and returns what it announces.
 std::string Click(Game& game, Id control) {
   const Sight before = Look(game.form);
-  game.form.Dispatch(control, Event::Click);
+  Dispatch(game.form, control, Event::Click);
   return Announcement(before, game.form, control);
 }
 

@@ -61,7 +61,7 @@ std::vector<Action> MakeActions() {
   std::vector<Action> actions;
   for (const LocationSpec& l : kLocations) actions.push_back({Verb::Travel, l.button, {}, {}});
   for (const ControlSpec& c : kLayout)
-    if (c.kind == Kind::Picture && InLocation(c.id) && TForm1::Handles(c.id, Event::Click))
+    if (c.kind == Kind::Picture && InLocation(c.id) && Handles(c.id, Event::Click))
       actions.push_back({Verb::PickUp, c.id, {}, {}});
   for (const ControlSpec& c : kLayout)
     if (IsActionButton(c.id)) actions.push_back({Verb::Press, c.id, {}, {}});
@@ -127,24 +127,24 @@ void Perform(TForm1& form, ActionIndex index) {
     case Verb::Travel:
     case Verb::PickUp:
     case Verb::Press:
-      form.Dispatch(action.control, Event::Click);
+      Dispatch(form, action.control, Event::Click);
       break;
     case Verb::Combine:
       form.SetText(Id::Edit1, action.first);
       form.SetText(Id::Edit2, action.second);
-      form.Dispatch(Id::Button7, Event::Click);
+      Dispatch(form, Id::Button7, Event::Click);
       break;
     case Verb::Apply:
       form.SetText(Id::Edit3, action.first);
-      form.Dispatch(Id::Button8, Event::Click);
+      Dispatch(form, Id::Button8, Event::Click);
       break;
     case Verb::Password:
       form.SetText(Id::Edit4, action.first);
-      form.Dispatch(Id::Button24, Event::Click);
+      Dispatch(form, Id::Button24, Event::Click);
       break;
     case Verb::MenuPlay:
-      form.Dispatch(Id::N2, Event::Click);
-      form.Dispatch(Id::Image31, Event::Click);
+      Dispatch(form, Id::N2, Event::Click);
+      Dispatch(form, Id::Image31, Event::Click);
       break;
   }
 }

@@ -24,7 +24,7 @@ struct ApplyCase {
   std::set<Id> hidden;         // hidden afterwards
 };
 
-void Travel(TForm1& form, Location l) { form.Dispatch(SpecOf(l).button, Event::Click); }
+void Travel(TForm1& form, Location l) { Dispatch(form, SpecOf(l).button, Event::Click); }
 
 TEST(Apply, EveryRuleAndItsRefusals) {
   const ApplyCase cases[] = {
