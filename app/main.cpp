@@ -2,10 +2,13 @@
 #include <QFile>
 #include <QMessageBox>
 #include <fontconfig/fontconfig.h>
+#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <future>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/data_folder.h"
@@ -16,22 +19,35 @@
 
 namespace {
 
-// Qt answers a missing X display with an abort and a page of advice on plugins. The platform
-// it would use is X unless another one is asked for or a Wayland session is there.
-bool NoDisplayToOpen() {
+// The display the game would open on X, or none when Qt would use another platform: X
+// unless another one is asked for or a Wayland session is there.
+std::optional<std::string> XDisplay() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   const bool x11 = platform == nullptr || *platform == '\0' ? wayland == nullptr || *wayland == '\0'
                                                             : std::string_view(platform).starts_with("xcb");
-  return x11 && (display == nullptr || *display == '\0');
+  if (!x11) return std::nullopt;
+  const char* display = std::getenv("DISPLAY");
+  return display == nullptr ? "" : display;
+}
+
+// Qt answers an X display it cannot open with an abort and a page of advice on plugins; the
+// player gets one line instead. Empty when the display opens.
+std::string WhyNoDisplay(const std::string& display) {
+  if (display.empty()) return "there is no display to open: DISPLAY is not set";
+  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+  const bool opened = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return opened ? "" : "the display " + display + " cannot be opened: no X server answers there, or it refuses the game";
 }
 
 // The sound modules' folder: the program's own in its build folder, under the library folder
-// once installed.
+// once installed. Either module beside the program makes it the build folder, so that a
+// missing one is reported where it is missing.
 std::string SoundModules() {
   const QString folder = QCoreApplication::applicationDirPath();
-  return (QFile::exists(folder + "/kvartulin_sound.so") ? folder : folder + "/" KVARTULIN_MODULE_FROM_PROGRAM).toStdString();
+  const bool built = QFile::exists(folder + "/kvartulin_sound.so") || QFile::exists(folder + "/kvartulin_sound_check.so");
+  return (built ? folder : folder + "/" KVARTULIN_MODULE_FROM_PROGRAM).toStdString();
 }
 
 // Platforms that draw into memory only: a box there waits for an answer no one can give.
@@ -43,9 +59,11 @@ bool CanShowWindows() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (NoDisplayToOpen()) {
-    std::cerr << "kvartulin: there is no display to open: DISPLAY is not set\n";
-    return 1;
+  if (const std::optional<std::string> display = XDisplay()) {
+    if (const std::string why = WhyNoDisplay(*display); !why.empty()) {
+      std::cerr << "kvartulin: " << why << '\n';
+      return 1;
+    }
   }
   // Fontconfig reads its configuration and its caches of the system's fonts on a second thread
   // while the application object is made; the game's own fonts are added once it is done.

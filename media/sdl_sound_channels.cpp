@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "media/sdl_device.h"
+#include "media/plain_file.h"
 #include "media/sound_file.h"
+#include "media/sound_font.h"
 
 namespace kvartulin {
 
@@ -50,7 +52,7 @@ SdlSoundChannels::SdlSoundChannels() {
     Mix_QuerySpec(&format_.rate, &sampleFormat, &format_.channels);
     if (sampleFormat != AUDIO_S16LSB) format_ = {};
     Mix_AllocateChannels(static_cast<int>(kMaxChannels));
-    if (Mix_SetSoundFonts(kSoundFont) == 0) throw SoundOpenError(SoundOpenError::Cause::Device, Mix_GetError());
+    if (Mix_SetSoundFonts(SoundFontPath().c_str()) == 0) throw SoundOpenError(SoundOpenError::Cause::Device, Mix_GetError());
     Mix_RegisterEffect(MIX_CHANNEL_POST, AfterMix, nullptr, this);
     for (const ControlSpec& spec : kLayout)
       if (spec.kind == Kind::SoundChannel) Open(spec.id, spec.text);
@@ -76,7 +78,9 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
     music_ = &channel;
     // The synthesiser reads the tracks only when the tune starts; a broken one would be silence.
     fault = MidiFault(bytes);
-    if (fault.empty() && SoundFontReadable()) {
+    if (fault.empty()) {
+      // Given a damaged soundfont the synthesiser says nothing and plays silence.
+      CheckSoundFont(SoundFontPath());
       // Nothing is left that could make the mixer refuse the tune: it takes a standard MIDI
       // file by its header and fails it only for want of a soundfont. The synthesiser is
       // made later, once the game's window is up (PrepareAhead).
@@ -88,9 +92,9 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
       if (channel.music == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(MixerMessage(), name));
     }
   } else {
-    // A wave in the device's own format is played from the file's pages as they lie: nothing
-    // is read or copied before it plays. Any other goes through the mixer's reader, which
-    // converts it, or refuses it in its own words.
+    // A wave in the device's own format is played from the bytes read, as they lie: nothing
+    // is copied or converted. Any other goes through the mixer's reader, which converts it,
+    // or refuses it in its own words.
     if (const std::span<const std::uint8_t> samples = SamplesAsTheyPlay(bytes, format_); !samples.empty())
       channel.chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size()));
     else

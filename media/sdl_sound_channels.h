@@ -52,7 +52,7 @@ class SdlSoundChannels final : public SoundChannels {
   struct Channel {
     Mix_Chunk* chunk = nullptr;
     _Mix_Music* music = nullptr;
-    // Open for as long as the mixer may read it: the tune's, and a wave played as it lies.
+    // Kept for as long as the mixer may read it: the tune's, and a wave played as it lies.
     std::unique_ptr<SoundFile> file;
     int mixerChannel = -1;  // none for the tune, which is the mixer's music
     std::atomic<std::uint64_t> played{0};

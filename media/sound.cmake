@@ -7,6 +7,8 @@
 # FluidSynth and the forty libraries beneath them, opens the channels once the window is on
 # the screen. The game itself links none of them; the tests link the channels directly.
 target_sources(kvartulin_media PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/plain_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound_module_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound_open_error.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound_opening.cpp
 )
@@ -16,6 +18,7 @@ target_link_libraries(kvartulin_media PRIVATE ${CMAKE_DL_LIBS})
 add_library(kvartulin_sdl_sound_check STATIC
   ${CMAKE_CURRENT_LIST_DIR}/sound_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound_font.cpp
 )
 target_link_libraries(kvartulin_sdl_sound_check PUBLIC kvartulin_media PkgConfig::SDL2)
 

@@ -5,6 +5,7 @@
 #include "core/layout.h"
 #include "media/sdl_device.h"
 #include "media/sound_file.h"
+#include "media/sound_font.h"
 #include "media/sound_open_error.h"
 
 namespace kvartulin {
@@ -41,10 +42,13 @@ SoundCheck CheckSound() {
   try {
     for (const ControlSpec& spec : kLayout) {
       if (spec.kind != Kind::SoundChannel) continue;
-      const SoundFile file{std::string(spec.text)};
-      const bool plain = IsMidi(spec.text) ? MidiFault(file.Bytes()).empty() && SoundFontReadable()
-                                           : !SamplesAsTheyPlay(file.Bytes(), device).empty();
-      if (!plain) return SoundCheck::AskTheMixer;
+      const std::string path(spec.text);
+      if (IsMidi(path)) {
+        if (!MidiFault(SoundFile(path).Bytes()).empty()) return SoundCheck::AskTheMixer;
+        CheckSoundFont(SoundFontPath());
+      } else if (const SoundFile head(path, kWaveHeadBytes); !PlaysAsItLies(head.Bytes(), head.Size(), device)) {
+        return SoundCheck::AskTheMixer;
+      }
     }
   } catch (...) {
     ReleaseDevice();

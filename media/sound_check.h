@@ -9,14 +9,15 @@ namespace kvartulin {
 
 enum class SoundCheck {
   // The channels will open: the device opens, every wave is plain and already in the
-  // device's format, and the tune reads whole with its soundfont there.
+  // device's format, and the tune reads whole with a soundfont that is whole.
   Opens,
   // Some file only the mixer can judge: the channels must be opened now, before the window.
   AskTheMixer,
 };
 
 // Throws SoundOpenError for what would stop the channels whatever the mixer said: no audio
-// device, or a file that cannot be opened, in the order the channels open them.
+// device, a file that cannot be opened, in the order the channels open them, or a damaged
+// soundfont. Waves are read only as far as their headers.
 SoundCheck CheckSound();
 
 // Closes the device the check opened and kept, for the channels to open theirs. A check that

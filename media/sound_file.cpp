@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,9 +10,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <utility>
 
+#include "media/plain_file.h"
 #include "media/sound_open_error.h"
 
 namespace kvartulin {
@@ -23,16 +24,18 @@ namespace {
   throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(message, path));
 }
 
-// Reads a file's bytes front to back; every read that would run past `end` comes back empty.
+// Reads a file's bytes front to back; every read that would run past `end`, or past the bytes
+// there are when only the file's head is at hand, comes back empty.
 class Reader {
  public:
-  Reader(std::span<const std::uint8_t> file, std::size_t at, std::size_t end) : file_(file), at_(at), end_(end) {}
+  Reader(std::span<const std::uint8_t> file, std::size_t at, std::uint64_t end)
+      : file_(file), at_(at), end_(static_cast<std::size_t>(end)) {}
 
   bool AtEnd() const { return at_ >= end_; }
   std::size_t Offset() const { return at_; }
 
   std::optional<std::uint32_t> Byte() {
-    if (AtEnd()) return std::nullopt;
+    if (Present() == 0) return std::nullopt;
     return file_[at_++];
   }
   // Fixed-width numbers, in MIDI's big-endian or the wave's little-endian order.
@@ -51,7 +54,7 @@ class Reader {
   }
   // A chunk's four-letter name.
   std::optional<std::string> Tag() {
-    if (Left() < 4) return std::nullopt;
+    if (Present() < 4) return std::nullopt;
     std::string tag(reinterpret_cast<const char*>(file_.data() + at_), 4);
     at_ += 4;
     return tag;
@@ -64,8 +67,10 @@ class Reader {
 
  private:
   std::size_t Left() const { return AtEnd() ? 0 : end_ - at_; }
+  // What can be read from here: a file's head may end before the file does.
+  std::size_t Present() const { return std::min(Left(), at_ < file_.size() ? file_.size() - at_ : 0); }
   std::optional<std::uint32_t> Number(int bytes, bool bigEndian) {
-    if (Left() < static_cast<std::size_t>(bytes)) return std::nullopt;
+    if (Present() < static_cast<std::size_t>(bytes)) return std::nullopt;
     std::uint32_t value = 0;
     for (int i = 0; i < bytes; ++i) {
       const std::uint32_t byte = file_[at_++];
@@ -122,76 +127,77 @@ bool IsMidi(std::string_view path) {
   return extension == ".mid";
 }
 
-bool SoundFontReadable() {
-  std::ifstream font(kSoundFont, std::ios::binary);
-  char head[12] = {};
-  font.read(head, sizeof head);
-  return font && std::string_view(head, 4) == "RIFF" && std::string_view(head + 8, 4) == "sfbk";
-}
-
-std::string NamingFile(std::string_view message, std::string_view path) {
-  std::string named(message);
-  if (named.find(path) != std::string::npos) return named;
-  while (!named.empty() && (named.back() == '.' || named.back() == ' ')) named.pop_back();
-  return named + " (" + std::string(path) + ")";
-}
-
-SoundFile::SoundFile(const std::string& path) : stream_(SDL_RWFromFile(path.c_str(), "rb")) {
-  if (stream_ == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, SDL_GetError());
+SoundFile::SoundFile(const std::string& path, std::size_t atMost) {
+  std::uint64_t size = 0;
+  const int file = OpenPlainFile(path, size, SoundOpenError::Cause::File);
   try {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) Refuse("Is a directory", path);
-    const Sint64 size = SDL_RWsize(stream_);
-    if (size < 0) Refuse(SDL_GetError(), path);
-    if (static_cast<std::uint64_t>(size) > kMaxSoundFileBytes)
-      Refuse("File too large: " + std::to_string(size) + " bytes, more than " + std::to_string(kMaxSoundFileBytes),
+    if (size == 0) Refuse("Файл " + path + " пуст", path);
+    if (size > kMaxSoundFileBytes)
+      Refuse("Файл слишком велик: " + std::to_string(size) + " байт, больше " + std::to_string(kMaxSoundFileBytes),
              path);
-    if (size > 0) {
-      // Mapped rather than read: the ambiences are megabytes, of which only the headers are
-      // looked at now, and a wave the device plays as it is is played from these very pages.
-      const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-      if (file < 0) Refuse(std::strerror(errno), path);
-      void* bytes = mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE, file, 0);
-      const int mapError = errno;
-      close(file);
-      if (bytes == MAP_FAILED) Refuse(std::strerror(mapError), path);
-      bytes_ = static_cast<const std::uint8_t*>(bytes);
+    // Read, not mapped: a mapped file cut on disk takes the game down the moment the mixer
+    // touches a page that is gone.
+    bytes_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size, atMost)));
+    std::size_t read = 0;
+    while (read < bytes_.size()) {
+      const ssize_t got = ::read(file, bytes_.data() + read, bytes_.size() - read);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) Refuse("Не удалось прочитать " + path + ": " + Reason(errno), path);
+      if (got == 0) break;  // cut while being read: what was there is what the file holds
+      read += static_cast<std::size_t>(got);
     }
-    size_ = static_cast<std::size_t>(size);
+    size_ = read < bytes_.size() ? read : size;
+    bytes_.resize(read);
+    if (bytes_.empty()) Refuse("Файл " + path + " пуст", path);
+    stream_ = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    if (stream_ == nullptr) Refuse(SDL_GetError(), path);
   } catch (...) {
-    SDL_RWclose(stream_);
+    close(file);
     throw;
   }
+  close(file);
 }
 
-SoundFile::~SoundFile() {
-  if (bytes_ != nullptr) munmap(const_cast<std::uint8_t*>(bytes_), size_);
-  SDL_RWclose(stream_);
-}
+SoundFile::~SoundFile() { SDL_RWclose(stream_); }
 
-std::span<const std::uint8_t> SamplesAsTheyPlay(std::span<const std::uint8_t> file, PcmFormat format) {
-  if (format.channels <= 0) return {};
-  Reader wave(file, 0, file.size());
-  if (wave.Tag() != "RIFF" || wave.LittleEndian(4) != file.size() - 8 || wave.Tag() != "WAVE") return {};
+namespace {
+
+// Where the samples of a wave that plays as it lies begin, and how many bytes they take.
+std::optional<std::pair<std::size_t, std::size_t>> SampleBlockAsItPlays(std::span<const std::uint8_t> head,
+                                                                         std::uint64_t fileSize, PcmFormat format) {
+  if (format.channels <= 0) return std::nullopt;
+  Reader wave(head, 0, fileSize);
+  if (wave.Tag() != "RIFF" || wave.LittleEndian(4) != fileSize - 8 || wave.Tag() != "WAVE") return std::nullopt;
   const auto bytesPerFrame = static_cast<std::uint32_t>(2 * format.channels);
   if (wave.Tag() != "fmt " || wave.LittleEndian(4) != 16 || wave.LittleEndian(2) != 1 ||
       wave.LittleEndian(2) != static_cast<std::uint32_t>(format.channels) ||
       wave.LittleEndian(4) != static_cast<std::uint32_t>(format.rate) ||
       wave.LittleEndian(4) != static_cast<std::uint32_t>(format.rate) * bytesPerFrame ||
       wave.LittleEndian(2) != bytesPerFrame || wave.LittleEndian(2) != 16)
-    return {};
+    return std::nullopt;
   while (!wave.AtEnd()) {
     const auto tag = wave.Tag();
     const auto length = wave.LittleEndian(4);
-    if (!tag || !length) return {};
+    if (!tag || !length) return std::nullopt;
     if (*tag == "data") {
       const std::size_t start = wave.Offset();
-      if (*length == 0 || *length % bytesPerFrame != 0 || !wave.Skip(*length)) return {};
-      return file.subspan(start, *length);
+      if (*length == 0 || *length % bytesPerFrame != 0 || !wave.Skip(*length)) return std::nullopt;
+      return std::pair{start, static_cast<std::size_t>(*length)};
     }
-    if (!wave.Skip(*length + (*length & 1))) return {};
+    if (!wave.Skip(*length + (*length & 1))) return std::nullopt;
   }
-  return {};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::span<const std::uint8_t> SamplesAsTheyPlay(std::span<const std::uint8_t> file, PcmFormat format) {
+  const auto block = SampleBlockAsItPlays(file, file.size(), format);
+  return block ? file.subspan(block->first, block->second) : std::span<const std::uint8_t>{};
+}
+
+bool PlaysAsItLies(std::span<const std::uint8_t> head, std::uint64_t fileSize, PcmFormat format) {
+  return SampleBlockAsItPlays(head, fileSize, format).has_value();
 }
 
 std::string WaveFault(std::span<const std::uint8_t> file) {
@@ -218,8 +224,12 @@ std::string MidiFault(std::span<const std::uint8_t> file) {
   if (!headerLength || *headerLength < 6) return "Not a standard MIDI file";
   const auto format = midi.BigEndian(2);
   const auto tracks = midi.BigEndian(2);
-  if (!format || !tracks || !midi.Skip(*headerLength - 4)) return "The MIDI header is cut short";
+  const auto division = midi.BigEndian(2);
+  if (!format || !tracks || !division || !midi.Skip(*headerLength - 6)) return "The MIDI header is cut short";
   if (*tracks == 0) return "The MIDI file has no tracks";
+  // The synthesiser counts time only in ticks a beat, and cannot count it in none.
+  if (*division == 0) return "The MIDI file's division is 0 ticks a beat";
+  if ((*division & 0x8000) != 0) return "The MIDI file counts time in SMPTE frames";
   std::size_t notes = 0;
   for (std::size_t number = 1; number <= *tracks;) {
     if (midi.AtEnd())

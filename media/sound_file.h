@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SDL_RWops;
 
@@ -19,25 +20,30 @@ inline constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // would only cost the player seconds and gigabytes before failing anyway.
 inline constexpr std::uint64_t kMaxSoundFileBytes = std::uint64_t{64} << 20;
 
-// A sound file open for reading, closed when this goes.
+// A sound file as it was when the game opened it, held in memory: a file cut, replaced or
+// removed on disk while the game runs changes nothing the game plays.
 class SoundFile {
  public:
-  // Throws SoundOpenError naming `path` when it cannot be opened, is a directory, or is larger
-  // than kMaxSoundFileBytes (then nothing of it is read).
-  explicit SoundFile(const std::string& path);
+  // Reads the file whole, or only its first `atMost` bytes. Throws SoundOpenError naming
+  // `path`, with the reason in the player's language, when it cannot be opened, is empty or
+  // anything but a plain file, or is larger than kMaxSoundFileBytes (then nothing is read).
+  explicit SoundFile(const std::string& path, std::size_t atMost = kMaxSoundFileBytes);
   ~SoundFile();
   SoundFile(const SoundFile&) = delete;
   SoundFile& operator=(const SoundFile&) = delete;
 
-  // The whole file, mapped into memory: only the pages looked at are read, and none is copied.
-  std::span<const std::uint8_t> Bytes() const { return {bytes_, size_}; }
-  // For the mixer's own readers, at the file's start.
+  // What was read: the whole file, or its head.
+  std::span<const std::uint8_t> Bytes() const { return bytes_; }
+  // The file's size when it was opened, which is more than Bytes() holds when only its head
+  // was read.
+  std::uint64_t Size() const { return size_; }
+  // For the mixer's own readers: the bytes read, from their start.
   SDL_RWops* stream() const { return stream_; }
 
  private:
-  SDL_RWops* stream_;
-  std::size_t size_ = 0;
-  const std::uint8_t* bytes_ = nullptr;
+  std::vector<std::uint8_t> bytes_;
+  std::uint64_t size_ = 0;
+  SDL_RWops* stream_ = nullptr;
 };
 
 // The sample format of 16-bit PCM as a device plays it.
@@ -52,20 +58,20 @@ struct PcmFormat {
 // for any other file, which then needs the mixer's reader to convert it or to say what is
 // wrong with it.
 std::span<const std::uint8_t> SamplesAsTheyPlay(std::span<const std::uint8_t> file, PcmFormat format);
+// The same judgement from the file's head and its size alone, for a look that need not read
+// the samples: false also when the head ends before the samples begin.
+bool PlaysAsItLies(std::span<const std::uint8_t> head, std::uint64_t fileSize, PcmFormat format);
+// Enough of a wave to hold any header a wave writer puts before the samples.
+inline constexpr std::size_t kWaveHeadBytes = 4096;
 
 // Why a wave or a standard MIDI file would not play whole; empty when nothing stands in the way.
 // A wave needs a sample block that is not empty and lies inside the file; a tune needs its
-// header, every track it announces inside the file and readable to its end, and a note.
+// header with a division in ticks a beat, every track it announces inside the file and
+// readable to its end, and a note.
 std::string WaveFault(std::span<const std::uint8_t> file);
 std::string MidiFault(std::span<const std::uint8_t> file);
 
 // Whether the file at `path` is a standard MIDI file by its name, whatever the letter case.
 bool IsMidi(std::string_view path);
-
-// The soundfont is there and says it is one; the synthesiser refuses the tune otherwise.
-bool SoundFontReadable();
-
-// A message about the file at `path` that says which file, as the game opened it.
-std::string NamingFile(std::string_view message, std::string_view path);
 
 }  // namespace kvartulin

@@ -15,7 +15,12 @@ SoundOpenError::SoundOpenError(Cause cause, std::string message)
     : std::runtime_error(WithFullStop(std::move(message))), cause_(cause) {}
 
 std::string_view SoundOpenError::KindName() const {
-  return cause_ == Cause::Device ? "Ошибка звукового устройства" : "Ошибка звукового файла";
+  switch (cause_) {
+    case Cause::Device: return "Ошибка звукового устройства";
+    case Cause::File: return "Ошибка звукового файла";
+    case Cause::Module: return "Ошибка звукового модуля";
+  }
+  return {};
 }
 
 }  // namespace kvartulin

@@ -4,22 +4,28 @@
 
 #include <iostream>
 
+#include "media/plain_file.h"
 #include "media/sound_check.h"
+#include "media/sound_module_file.h"
 #include "media/sound_open_error.h"
 
 namespace kvartulin {
 namespace {
 
+constexpr const char* kCheckModule = "kvartulin_sound_check.so";
+constexpr const char* kChannelsModule = "kvartulin_sound.so";
+constexpr const char* kOpenSound = "kvartulin_OpenSound";
+
 void* Load(const std::string& path) {
   void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-  if (module == nullptr) throw SoundOpenError(SoundOpenError::Cause::Device, dlerror());
+  if (module == nullptr) throw SoundOpenError(SoundOpenError::Cause::Module, NamingFile(dlerror(), path));
   return module;
 }
 
 template <typename Function>
 Function* Entry(void* module, const char* name) {
   auto* entry = reinterpret_cast<Function*>(dlsym(module, name));
-  if (entry == nullptr) throw SoundOpenError(SoundOpenError::Cause::Device, dlerror());
+  if (entry == nullptr) throw SoundOpenError(SoundOpenError::Cause::Module, dlerror());
   return entry;
 }
 
@@ -29,7 +35,12 @@ SoundOpening::SoundOpening(std::string moduleFolder)
     : moduleFolder_(std::move(moduleFolder)), opening_(std::async(std::launch::async, &SoundOpening::Check, this)) {}
 
 std::unique_ptr<SoundChannels> SoundOpening::Check() {
-  void* check = Load(moduleFolder_ + "/kvartulin_sound_check.so");
+  const std::string checkModule = moduleFolder_ + "/" + kCheckModule;
+  CheckSoundModule(checkModule, "kvartulin_CheckSound");
+  // The channels' module is loaded only once the window is up, when nothing may fail any
+  // more: what can be seen wrong with it from its file stops the game now.
+  CheckSoundModule(moduleFolder_ + "/" + kChannelsModule, kOpenSound);
+  void* check = Load(checkModule);
   releaseDevice_ = Entry<void()>(check, "kvartulin_ReleaseDevice");
   if (static_cast<SoundCheck>(Entry<int()>(check, "kvartulin_CheckSound")()) == SoundCheck::Opens) return nullptr;
   return OpenChannels();
@@ -37,8 +48,8 @@ std::unique_ptr<SoundChannels> SoundOpening::Check() {
 
 std::unique_ptr<SoundChannels> SoundOpening::OpenChannels() {
   if (releaseDevice_ != nullptr) releaseDevice_();
-  void* module = Load(moduleFolder_ + "/kvartulin_sound.so");
-  return std::unique_ptr<SoundChannels>(Entry<SoundChannels*()>(module, "kvartulin_OpenSound")());
+  void* module = Load(moduleFolder_ + "/" + kChannelsModule);
+  return std::unique_ptr<SoundChannels>(Entry<SoundChannels*()>(module, kOpenSound)());
 }
 
 void SoundOpening::Finish() {

@@ -65,7 +65,7 @@ TEST(Check, StopsWhereTheChannelsWouldStopWhateverTheMixerSaid) {
     SoundFolder folder(3);
     const SoundOpenError error = CheckError();
     EXPECT_EQ(error.cause(), SoundOpenError::Cause::File);
-    EXPECT_EQ(error.what(), "Couldn't open " + std::string(kOpenOrder[3]) + ".");
+    EXPECT_EQ(error.what(), "Не удалось открыть " + std::string(kOpenOrder[3]) + ": нет такого файла.");
   }
   SoundFolder folder;
   const std::string driver = std::getenv("SDL_AUDIODRIVER") != nullptr ? std::getenv("SDL_AUDIODRIVER") : "";

@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
-# Starts a copy of the real game offscreen, its data/ beside it, once for each way each of its
-# eleven sound files can be damaged: missing, empty, a directory, cut to its header, cut in half, random bytes, and far
-# too large (sparse). Every run must end within 2 s with exit code 1 and one line on standard
-# error that names the damaged file: none may crash, hang, wait for a box nobody sees, or
-# start with a sound that would play as silence. Without any display the game says so in one
-# line and ends with 1 too; without a sound device it says so, and how to play silently.
+# Starts a copy of the real game offscreen, its data/ and modules beside it, once for each way
+# each of its eleven sound files can be damaged: missing, empty, a directory, cut to its
+# header, cut in half, random bytes, and far too large (sparse); then for each way the soundfont (named through SDL_SOUNDFONTS) and each
+# of the two sound modules can be damaged, and for a tune whose time division the synthesiser
+# cannot count. Every run must end within 2 s with exit code 1 and one line on standard error
+# that names the damaged file: none may crash, hang, wait for a box nobody sees, or start with
+# a sound that would play as silence. Without any display, or with one nobody answers, the
+# game says so in one line and ends with 1 too; without a sound device it says so, and how to
+# play silently.
 # Usage: damaged_data_test.sh PATH_TO_KVARTULIN FOLDER_WITH_THE_GENERATED_DATA
 set -uo pipefail
 
-game=$(realpath "$1")
+program=$(realpath "$1")
 generated=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The game takes its sounds from beside the program, never from the folder it starts in.
-cp "$game" "$(dirname "$game")"/kvartulin_*.so "$work/"
-game=$work/kvartulin
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
@@ -25,6 +25,8 @@ files=(
   data/sounds/effects/key.WAV data/music/OPENING.MID
 )
 damages=(missing empty directory header half random oversized)
+modules=(kvartulin_sound_check.so kvartulin_sound.so)
+soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
 
 # The same bytes on every run: bash's generator, seeded.
 random_bytes() {
@@ -39,8 +41,9 @@ random_bytes() {
 
 damage() {
   local how=$1 file=$2
-  # The folder is hard links to the generated files: never write through one.
-  cp --remove-destination "$generated/$file" "$file"
+  # The folder is hard links to the generated files and the built program: never write
+  # through one.
+  [ -e "$file" ] && cp "$file" "$file.copy" && mv "$file.copy" "$file"
   case $how in
     missing) rm "$file" ;;
     empty) : >"$file" ;;
@@ -50,7 +53,24 @@ damage() {
     half) truncate -s $(($(stat -c %s "$file") / 2)) "$file" ;;
     random) random_bytes "${#file}" >"$file" ;;
     oversized) truncate -s 3G "$file" ;;
+    # Another library in the module's place: the other module.
+    other) cp --remove-destination "$(dirname "$program")/${modules[0]}" "$file" ;;
+    # A tune's time division, bytes 12 and 13: none, or SMPTE frames.
+    division-0) printf '\x00\x00' | dd of="$file" bs=1 seek=12 conv=notrunc status=none ;;
+    division-smpte) printf '\xE2\x50' | dd of="$file" bs=1 seek=12 conv=notrunc status=none ;;
   esac
+}
+
+# A fresh case folder, the working one: the program and its modules, with the generated
+# data beside them, all hard links. The game takes its sounds from beside the program, never
+# from the folder it starts in.
+new_case() {
+  cd "$work" && rm -rf "$work/case" && mkdir "$work/case" && cd "$work/case" || exit 1
+  cp -al "$generated/data" data
+  local module
+  for module in "${modules[@]}"; do cp -l "$(dirname "$program")/$module" .; done
+  cp -l "$program" kvartulin
+  game=$PWD/kvartulin
 }
 
 failures=0
@@ -77,20 +97,30 @@ run() {
   fi
 }
 
-cd "$work"
 for file in "${files[@]}"; do
   for how in "${damages[@]}"; do
-    rm -rf data
-    cp -al "$generated/data" data
-    damage "$how" "$file" && run "$file $how" "$file"
+    new_case && damage "$how" "$file" && run "$file $how" "$file"
   done
 done
+for how in division-0 division-smpte; do
+  new_case && damage "$how" data/music/OPENING.MID && run "the tune's $how" data/music/OPENING.MID
+done
+for module in "${modules[@]}"; do
+  for how in missing empty directory random other; do
+    [ "$how" = other ] && [ "$module" = "${modules[0]}" ] && continue
+    new_case && damage "$how" "$module" && run "$module $how" "$module"
+  done
+done
+for how in missing empty directory header half random; do
+  new_case && cp "$soundfont" font.sf2 && damage "$how" font.sf2 && run "soundfont $how" font.sf2 SDL_SOUNDFONTS="$PWD/font.sf2"
+done
 
-rm -rf data
-cp -al "$generated/data" data
-run "no display" "no display" -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY
+new_case && run "no display" "no display" -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY
+# No X server listens on display numbers this high.
+unanswered=":$((5000 + $$ % 1000))"
+new_case && run "a display nobody answers" "$unanswered" QT_QPA_PLATFORM=xcb DISPLAY="$unanswered"
 
-env SDL_AUDIODRIVER=no-such-driver timeout 20 "$game" >/dev/null 2>"$work/stderr"
+new_case && env SDL_AUDIODRIVER=no-such-driver timeout 20 "$game" >/dev/null 2>"$work/stderr"
 status=$?
 if [ "$status" -ne 1 ] || ! grep -qxF "kvartulin: to play without sound, start the game as: SDL_AUDIODRIVER=dummy kvartulin" "$work/stderr"; then
   echo "FAIL: no sound device: exit $status, standard error:"

@@ -37,7 +37,7 @@ TEST(Opening, StopsAtTheFirstMissingFileInTheOpenOrder) {
     SoundFolder folder(present);
     const SoundOpenError error = OpeningError();
     EXPECT_EQ(error.cause(), Cause::File);
-    EXPECT_EQ(error.what(), "Couldn't open " + std::string(kOpenOrder[present]) + ".");
+    EXPECT_EQ(error.what(), "Не удалось открыть " + std::string(kOpenOrder[present]) + ": нет такого файла.");
   }
 }
 
@@ -57,7 +57,7 @@ TEST(Opening, AFileThatIsThereButWouldNotPlayWholeStopsIt) {
        "Unrecognized audio format (data/sounds/fon/gard.wav)."},
       {"a tune that is no MIDI", kOpenOrder[10], 0, "just some words, no tune at all",
        "Unrecognized audio format (data/music/OPENING.MID)."},
-      {"an empty wave", kOpenOrder[7], 0, "", "Couldn't read first 4 bytes of audio data (data/sounds/vhod/enter.wav)."},
+      {"an empty wave", kOpenOrder[7], 0, "", "Файл data/sounds/vhod/enter.wav пуст."},
       {"a wave cut to its header", kOpenOrder[9], 44, "",
        "The wave's sample block runs past the end of the file (data/sounds/effects/key.WAV)."},
       {"a tune cut in half", kOpenOrder[10], halfTune, "", "MIDI track 4 runs past the end of the file (data/music/OPENING.MID)."},
@@ -77,7 +77,7 @@ TEST(Opening, AFileThatIsThereButWouldNotPlayWholeStopsIt) {
 TEST(Opening, TheLetterCaseOfANameCounts) {
   SoundFolder folder;
   folder.Rename("data/sounds/effects/key.WAV", "data/sounds/effects/key.wav");
-  EXPECT_STREQ(OpeningError().what(), "Couldn't open data/sounds/effects/key.WAV.");
+  EXPECT_STREQ(OpeningError().what(), "Не удалось открыть data/sounds/effects/key.WAV: нет такого файла.");
 }
 
 TEST(Opening, NoAudioDeviceStopsItBeforeAnyFile) {

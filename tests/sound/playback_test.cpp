@@ -139,5 +139,22 @@ TEST(PlaybackTogether, TheTuneMadeAheadPlays) {
   EXPECT_TRUE(WaitFor([&] { return sound.PlayedBytes(MenuMusic) >= kWellUnderway; }));
 }
 
+// A file cut on disk while the game runs, as an update or a repair of the data folder may cut
+// it: the channel plays on as the file was when opened, and so does one started afterwards.
+TEST(PlaybackTogether, FilesCutOnDiskPlayOnAsTheyWereOpened) {
+  SoundFolder folder;
+  SdlSoundChannels sound;
+  const Id ambience = Id::MediaPlayer5;
+  sound.Play(ambience);
+  ASSERT_TRUE(WaitFor([&] { return sound.PlayedBytes(ambience) >= kTurn; }));
+  for (const ControlSpec& spec : kLayout)
+    if (spec.kind == Kind::SoundChannel) folder.Cut(spec.text, 100);
+  EXPECT_TRUE(WaitFor([&] { return sound.PlayedBytes(ambience) >= kWellUnderway; }));
+  sound.Play(EnterSound);
+  sound.Play(MenuMusic);
+  EXPECT_TRUE(WaitFor([&] { return sound.PlayedBytes(EnterSound) >= kWellUnderway; }));
+  EXPECT_TRUE(WaitFor([&] { return sound.PlayedBytes(MenuMusic) >= kWellUnderway; }));
+}
+
 }  // namespace
 }  // namespace kvartulin

@@ -1,11 +1,18 @@
 // Looking a sound file through before the mixer plays it: what the mixer would open without a
-// word and then play as silence is refused at start-up, and a file too large is not read.
+// word and then play as silence is refused at start-up, a file too large is not read, and a
+// file that cannot be opened is refused with the reason.
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "media/plain_file.h"
 #include "media/sound_file.h"
 #include "media/sound_open_error.h"
 #include "tests/sound/sound_folder.h"
@@ -43,8 +50,8 @@ std::string Wave(const std::string& samples, const std::string& format) {
 
 std::string Track(const std::string& events, std::size_t declared) { return "MTrk" + Be32(declared) + events; }
 std::string Track(const std::string& events) { return Track(events, events.size()); }
-std::string Midi(std::uint32_t tracks, const std::string& chunks) {
-  return "MThd" + Be32(6) + Be16(1) + Be16(tracks) + Be16(96) + chunks;
+std::string Midi(std::uint32_t tracks, const std::string& chunks, std::uint32_t division = 96) {
+  return "MThd" + Be32(6) + Be16(1) + Be16(tracks) + Be16(division) + chunks;
 }
 
 const std::string kEnd("\x00\xFF\x2F\x00", 4);
@@ -104,7 +111,12 @@ TEST(SoundFile, OnlyAPlainWaveInTheDevicesOwnFormatIsPlayedAsItLies) {
   for (const Case& c : cases) {
     const std::span<const std::uint8_t> found = SamplesAsTheyPlay(Bytes(c.file), c.device);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(found.data()), found.size()), c.asItLies ? samples : "") << c.what;
+    // Judged from the head alone, as the look before the window judges it.
+    EXPECT_EQ(PlaysAsItLies(Bytes(c.file).first(std::min<std::size_t>(c.file.size(), 60)), c.file.size(), c.device),
+              c.asItLies)
+        << c.what << ", from its head";
   }
+  EXPECT_FALSE(PlaysAsItLies(Bytes(Wave(samples)).first(30), 244, mono)) << "a head that ends before the samples";
 }
 
 TEST(SoundFile, ATunePlaysOnlyWhenEveryTrackReadsWholeAndANoteSounds) {
@@ -132,15 +144,20 @@ TEST(SoundFile, ATunePlaysOnlyWhenEveryTrackReadsWholeAndANoteSounds) {
       {"no note", Midi(1, conductor), "The MIDI file has no notes"},
       {"only silent notes", Midi(1, Track(std::string("\x00\x90\x3C\x00", 4) + kEnd)), "The MIDI file has no notes"},
       {"no tracks", Midi(0, ""), "The MIDI file has no tracks"},
+      {"a division of 0 ticks a beat", Midi(2, conductor + melody, 0), "The MIDI file's division is 0 ticks a beat"},
+      {"time in SMPTE frames", Midi(2, conductor + melody, 0xE250), "The MIDI file counts time in SMPTE frames"},
       {"a header cut short", whole.substr(0, 11), "The MIDI header is cut short"},
       {"no MIDI", "just some words, no tune", "Not a standard MIDI file"},
   };
   for (const Case& c : cases) EXPECT_EQ(MidiFault(Bytes(c.file)), c.fault) << c.what;
 }
 
-TEST(SoundFile, RefusalsNameTheFileAndATooLargeOneIsNotRead) {
+TEST(SoundFile, RefusalsNameTheFileAndSayWhyInRussianAndATooLargeOneIsNotRead) {
   SoundFolder folder(0);
   std::filesystem::create_directories("data/music");
+  std::filesystem::create_symlink("loop.MID", "data/music/loop.MID");
+  std::ofstream("data/music/empty.MID").close();
+  mkfifo("data/music/pipe.MID", 0600);
   struct Case {
     const char* what;
     std::string path;
@@ -148,12 +165,18 @@ TEST(SoundFile, RefusalsNameTheFileAndATooLargeOneIsNotRead) {
     const char* message;
   };
   const Case cases[] = {
-      {"missing", "data/music/none.MID", 0, "Couldn't open data/music/none.MID."},
-      {"a directory", "data/music", 0, "Is a directory (data/music)."},
+      {"missing", "data/music/none.MID", 0, "Не удалось открыть data/music/none.MID: нет такого файла."},
+      {"a directory", "data/music", 0, "Не удалось открыть data/music: это папка, а не файл."},
+      {"a symbolic link to itself", "data/music/loop.MID", 0,
+       "Не удалось открыть data/music/loop.MID: символические ссылки ведут по кругу."},
+      {"a path through a file", "data/music/empty.MID/x.MID", 0,
+       "Не удалось открыть data/music/empty.MID/x.MID: часть пути — не папка."},
+      {"a pipe", "data/music/pipe.MID", 0, "Не удалось открыть data/music/pipe.MID: это не обычный файл."},
+      {"empty", "data/music/empty.MID", 0, "Файл data/music/empty.MID пуст."},
       {"beyond the bound", "data/music/big.MID", kMaxSoundFileBytes + 1,
-       "File too large: 67108865 bytes, more than 67108864 (data/music/big.MID)."},
+       "Файл слишком велик: 67108865 байт, больше 67108864 (data/music/big.MID)."},
       {"far beyond it", "data/music/huge.MID", std::uintmax_t{4} << 30,
-       "File too large: 4294967296 bytes, more than 67108864 (data/music/huge.MID)."},
+       "Файл слишком велик: 4294967296 байт, больше 67108864 (data/music/huge.MID)."},
   };
   for (const Case& c : cases) {
     if (c.size > 0) {
@@ -168,12 +191,37 @@ TEST(SoundFile, RefusalsNameTheFileAndATooLargeOneIsNotRead) {
       EXPECT_STREQ(error.what(), c.message) << c.what;
     }
   }
+  // The tests run as whoever builds, which may be root, for whom no mode bars reading.
+  EXPECT_EQ(CannotOpen("data/x.wav", EACCES), "Не удалось открыть data/x.wav: нет прав на чтение");
+  EXPECT_EQ(CannotOpen("data/x.wav", EROFS), "Не удалось открыть data/x.wav: ошибка 30 (Read-only file system)");
+
   std::ofstream("data/music/fine.MID") << "MThd";
   EXPECT_EQ(SoundFile("data/music/fine.MID").Bytes().size(), 4U);
+  const SoundFile head("data/music/fine.MID", 2);
+  EXPECT_EQ(head.Bytes().size(), 2U);
+  EXPECT_EQ(head.Size(), 4U);
+}
+
+// What the game holds is what the file was when opened: cutting, rewriting or removing the
+// file afterwards changes none of it.
+TEST(SoundFile, KeepsWhatTheFileHeldWhenOpened) {
+  SoundFolder folder(0);
+  std::filesystem::create_directories("data/music");
+  const std::string tune = Midi(1, Track(kNote + kEnd));
+  std::ofstream("data/music/tune.MID", std::ios::binary) << tune;
+  const SoundFile file("data/music/tune.MID");
+  std::filesystem::resize_file("data/music/tune.MID", 5);
+  const auto held = [&] { return std::string(reinterpret_cast<const char*>(file.Bytes().data()), file.Bytes().size()); };
+  EXPECT_EQ(held(), tune) << "after the file was cut";
+  std::ofstream("data/music/tune.MID", std::ios::binary) << "something else entirely";
+  std::filesystem::remove("data/music/tune.MID");
+  EXPECT_EQ(held(), tune) << "after the file was rewritten and removed";
+  EXPECT_EQ(MidiFault(file.Bytes()), "");
 }
 
 TEST(SoundFile, AMessageGetsThePathOnlyWhereItLacksIt) {
-  EXPECT_EQ(NamingFile("Couldn't open data/x.wav", "data/x.wav"), "Couldn't open data/x.wav");
+  EXPECT_EQ(NamingFile("Не удалось открыть data/x.wav: нет такого файла", "data/x.wav"),
+            "Не удалось открыть data/x.wav: нет такого файла");
   EXPECT_EQ(NamingFile("Unrecognized audio format.", "data/x.wav"), "Unrecognized audio format (data/x.wav)");
 }
 

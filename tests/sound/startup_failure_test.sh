@@ -32,7 +32,7 @@ windows=$(visible_windows)
 box=$windows
 [ "$(xdotool getwindowname "$box")" = "Квартулин" ] || fail "the box is titled '$(xdotool getwindowname "$box")'"
 
-said="Ошибка звукового файла: Couldn't open data/sounds/fon/infor.wav."
+said="Ошибка звукового файла: Не удалось открыть data/sounds/fon/infor.wav: нет такого файла."
 grep -qxF "kvartulin: $said" "$work/game.log" || fail "the error was not written to standard error"
 box_read() { /usr/bin/python3 "$(dirname "$0")/box_words.py" >"$work/box.txt" 2>/dev/null && grep -q '^text' "$work/box.txt"; }
 wait_for box_read || fail "no screen reader could read the box"

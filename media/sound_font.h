@@ -1,0 +1,18 @@
+#pragma once
+// The soundfont the tune is played with, looked through before the synthesiser reads it: a
+// synthesiser given a damaged one starts without a word and plays the tune as silence.
+
+#include <string>
+
+namespace kvartulin {
+
+// The soundfont named first in SDL_SOUNDFONTS, where a player names one as for any program
+// on SDL_mixer, else Debian's General MIDI one.
+std::string SoundFontPath();
+
+// Throws SoundOpenError naming the soundfont at `path` when it cannot be opened, or when its
+// chunks (the RIFF header, the sample data, the nine preset tables) do not lie whole inside
+// the file with tables of whole records, or a sample reaches past the sample data.
+void CheckSoundFont(const std::string& path);
+
+}  // namespace kvartulin
