@@ -1,0 +1,35 @@
+// Where a player clicks on the story's shortest way out, for driving the real game from
+// outside: one line a step, "X Y" for a click at the control's centre in the client area (below
+// the menu bar), or "X Y TEXT" to click a box and type TEXT into it. The title screen's exit
+// comes first, as "exit X Y".
+
+#include <cstdio>
+
+#include "core/layout.h"
+#include "tests/support/way_out.h"
+
+namespace {
+
+using kvartulin::Id;
+
+void PrintCentre(Id id) {
+  int x = kvartulin::Spec(id).rect.width / 2, y = kvartulin::Spec(id).rect.height / 2;
+  for (Id at = id; at != Id::Form1; at = kvartulin::Spec(at).container) {
+    x += kvartulin::Spec(at).rect.left;
+    y += kvartulin::Spec(at).rect.top;
+  }
+  std::printf("%d %d", x, y);
+}
+
+}  // namespace
+
+int main() {
+  std::printf("exit ");
+  PrintCentre(Id::Image37);
+  std::printf("\n");
+  for (const kvartulin::WayStep& step : kvartulin::kWayOut) {
+    PrintCentre(step.control);
+    if (!step.typed.empty()) std::printf(" %.*s", static_cast<int>(step.typed.size()), step.typed.data());
+    std::printf("\n");
+  }
+}
