@@ -6,5 +6,5 @@ add_library(kvartulin_picture_files STATIC
   ${CMAKE_CURRENT_LIST_DIR}/picture_jpeg.cpp
 )
 target_include_directories(kvartulin_picture_files PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
-target_link_libraries(kvartulin_picture_files PUBLIC JPEG::JPEG)
+target_link_libraries(kvartulin_picture_files PUBLIC JPEG::JPEG kvartulin_build_flags)
 target_link_libraries(kvartulin_media PUBLIC kvartulin_picture_files)

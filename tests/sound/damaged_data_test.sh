@@ -8,7 +8,8 @@
 # a sound that would play as silence. Without any display, or with one nobody answers, the
 # game says so in one line and ends with 1 too; without a sound device it says so, and how to
 # play silently.
-# Usage: damaged_data_test.sh PATH_TO_KVARTULIN FOLDER_WITH_THE_GENERATED_DATA
+# Usage: damaged_data_test.sh PATH_TO_KVARTULIN FOLDER_WITH_THE_GENERATED_DATA SOUND_FILE...
+# (the sound files' paths in the data folder, in the order the channels open them)
 set -uo pipefail
 
 program=$(realpath "$1")
@@ -18,12 +19,7 @@ trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-files=(
-  data/sounds/fon/infor.wav data/sounds/fon/vihod.wav data/sounds/fon/sec.wav
-  data/sounds/fon/lestnica.wav data/sounds/fon/tualet.wav data/sounds/fon/gard.wav
-  data/sounds/effects/about.WAV data/sounds/vhod/enter.wav data/sounds/vhod/alarm.wav
-  data/sounds/effects/key.WAV data/music/OPENING.MID
-)
+files=("${@:3}")
 damages=(missing empty directory header half random oversized)
 modules=(kvartulin_sound_check.so kvartulin_sound.so)
 soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
