@@ -16,13 +16,16 @@ packages=(
   # Only the Orca test: the screen reader with a silent voice and a window manager to give the
   # game the focus.
   orca speech-dispatcher openbox procps
+  # The exits' test in the sanitizers' tree: xprop holds the X server between the games and
+  # sees the window manager come up.
+  x11-utils
   # The package test builds the Debian package and checks it, its desktop entry and metainfo.
   dpkg-dev lintian desktop-file-utils appstream
 )
 # Tools for looking at and listening to the running game by hand, and for the start-up bench
 # (bench/startup), which watches for the first frame through the X DAMAGE extension.
 if [ "${1:-}" = "--look" ]; then
-  packages+=(imagemagick sox x11-utils libxcb-damage0-dev)
+  packages+=(imagemagick sox libxcb-damage0-dev)
 fi
 
 missing=()
