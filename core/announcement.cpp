@@ -1,13 +1,18 @@
 #include "core/announcement.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "core/accessible_names.h"
 #include "core/covering.h"
+#include "core/game_content.h"
 
 namespace kvartulin {
 namespace {
+
+constexpr int kSlotTop = 16;
+constexpr int kSlotStep = 56;
 
 bool IsScreen(Id id) { return id == Id::Form1 || Spec(id).kind == Kind::Panel; }
 
@@ -60,9 +65,44 @@ Sight Look(const TForm1& form) {
   for (const ControlSpec& c : kLayout) {
     if (IsScreen(c.id)) sight.inFront[Index(c.id)] = InFront(form, c.id);
     if (c.kind == Kind::Button) sight.buttons[Index(c.id)] = form.Visible(c.id);
+    if (SlotOf(c.id) != 0) sight.items[Index(c.id)] = form.Visible(c.id);
   }
   sight.linesSaid = form.LinesSaid();
   return sight;
+}
+
+int SlotOf(Id id) {
+  const ControlSpec& c = Spec(id);
+  if (c.container != Id::GroupBox3 || c.kind != Kind::Picture) return 0;
+  return (c.rect.top - kSlotTop) / kSlotStep + 1;
+}
+
+std::string ItemName(Id item) { return std::string(Spec(item).text) + " — предмет № " + std::to_string(SlotOf(item)); }
+
+std::string ItemWriting(Id item) {
+  if (item != Id::Image25) return {};
+  // Apart, so that a voice reads digits and not one large number.
+  std::string digits;
+  for (const char digit : ComputerPassword) {
+    if (!digits.empty()) digits += ' ';
+    digits += digit;
+  }
+  return digits;
+}
+
+std::string Inventory(const TForm1& form) {
+  std::vector<Id> held;
+  for (const ControlSpec& c : kLayout)
+    if (SlotOf(c.id) != 0 && form.Visible(c.id)) held.push_back(c.id);
+  std::stable_sort(held.begin(), held.end(), [](Id a, Id b) { return SlotOf(a) < SlotOf(b); });
+  std::string said = "Инвентарь:";
+  if (held.empty()) return said + " пусто";
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    said += i == 0 ? " " : "; ";
+    said += ItemName(held[i]);
+    if (const std::string writing = ItemWriting(held[i]); !writing.empty()) said += ", на ней: " + writing;
+  }
+  return said;
 }
 
 std::string Arrival(const TForm1& form, Location location) {
@@ -91,6 +131,8 @@ std::string Announcement(const Sight& before, const TForm1& form, Id control) {
     screenCame = true;
   }
   if (form.LinesSaid() != before.linesSaid) Append(said, form.Text(Id::Memo1));
+  for (const ControlSpec& c : kLayout)
+    if (SlotOf(c.id) != 0 && !before.items[Index(c.id)] && form.Visible(c.id)) Append(said, "Взято: " + ItemName(c.id));
   if (screenCame) return said;
 
   std::vector<std::string_view> offered;

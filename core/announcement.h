@@ -11,10 +11,11 @@
 namespace kvartulin {
 
 // What the player saw before an event: which screens were in front, which buttons were
-// offered, and how many lines the dialogue box had been given.
+// offered, which items were held, and how many lines the dialogue box had been given.
 struct Sight {
   std::bitset<kControlCount> inFront;
   std::bitset<kControlCount> buttons;
+  std::bitset<kControlCount> items;
   unsigned linesSaid = 0;
 };
 
@@ -23,11 +24,25 @@ Sight Look(const TForm1& form);
 // The place's name, then who and what is there to be seen.
 std::string Arrival(const TForm1& form, Location location);
 
+// The inventory slot (1 to 8) whose picture `id` is, or 0 when it is no item's picture. The
+// slot is the number the player types into the action boxes.
+int SlotOf(Id id);
+
+// An item as a player who cannot see it knows it: its name and its slot.
+std::string ItemName(Id item);
+
+// What is written on an item, for the password note its digits, one by one; empty for the
+// rest.
+std::string ItemWriting(Id item);
+
+// Every item held, slot by slot, with what is written on it.
+std::string Inventory(const TForm1& form);
+
 // What to say after `control`'s event turned `before` into the form's state now; empty when
 // nothing came to the front and nothing was said. Pressing the button of the place the
 // player stands in tells the place again. Buttons are told only where no screen came to the
 // front, since a new screen brings its buttons with it, and a button uncovered again is no
-// new one.
+// new one. An item that came into the inventory is told with its slot, after the line.
 std::string Announcement(const Sight& before, const TForm1& form, Id control);
 
 }  // namespace kvartulin

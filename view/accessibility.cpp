@@ -3,12 +3,22 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "core/accessible_names.h"
+#include "core/announcement.h"
 #include "core/covering.h"
 #include "core/events.h"
 #include "view/form1_window.h"
@@ -25,6 +35,13 @@ std::optional<Id> IdOf(const QWidget* w) {
   const std::size_t i = IndexOf(w->objectName().toStdString());
   if (i == kControlCount) return std::nullopt;
   return kLayout[i].id;
+}
+
+// Labels whose words are already in the names of what they mark: the captions beside the
+// action boxes and the inventory's slot numbers.
+bool ReadWithOthers(Id id) {
+  const ControlSpec& c = Spec(id);
+  return c.kind == Kind::Label && (c.container == Id::GroupBox3 || c.container == Id::GroupBox4);
 }
 
 QAccessible::Role RoleOf(Id id) {
@@ -47,9 +64,13 @@ class ControlInterface : public QAccessibleWidget {
   ControlInterface(QWidget* w, Id id) : QAccessibleWidget(w, RoleOf(id)), id_(id) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return ToQString(AccessibleName(id_));
-    // A picture's hint is its tooltip.
-    if (t == QAccessible::Description && Spec(id_).kind == Kind::Picture) return ToQString(Spec(id_).text);
+    // An item carries its slot, the number the player types to use it.
+    if (t == QAccessible::Name) return ToQString(SlotOf(id_) != 0 ? ItemName(id_) : std::string(AccessibleName(id_)));
+    // A picture's hint is its tooltip, and what is written on an item is read with it.
+    if (t == QAccessible::Description && Spec(id_).kind == Kind::Picture) {
+      const std::string writing = ItemWriting(id_);
+      return ToQString(writing.empty() ? std::string(Spec(id_).text) : std::string(Spec(id_).text) + ": " + writing);
+    }
     return QAccessibleWidget::text(t);
   }
 
@@ -109,14 +130,100 @@ class ControlInterface : public QAccessibleWidget {
         continue;
       }
       auto* w = qobject_cast<QWidget*>(o);
-      if (!w || w->isWindow()) continue;
-      if (const std::optional<Id> id = IdOf(w); id && window && Covered(window->form(), *id)) continue;
+      if (!w || w->isWindow() || w->isHidden()) continue;
+      const std::optional<Id> id = IdOf(w);
+      if (id && (ReadWithOthers(*id) || (window && Covered(window->form(), *id)))) continue;
       children.push_back(w);
     }
     return children;
   }
 
   Id id_;
+};
+
+// The dialogue box, read by paragraph. Every answer is one paragraph, so a reader asking for
+// the line at the caret is given the whole answer rather than its first wrapped line. Offsets
+// a reader kept from a longer answer are held to the text it has now.
+class DialogueInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit DialogueInterface(QPlainTextEdit* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return ToQString(AccessibleName(Id::Memo1));
+    if (t == QAccessible::Value) return Plain();
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.multiLine = true;
+    s.selectableText = true;
+    return s;
+  }
+
+  QString text(int start, int end) const override {
+    start = Held(start);
+    return Plain().mid(start, Held(end) - start);
+  }
+  int characterCount() const override { return static_cast<int>(Plain().size()); }
+  int cursorPosition() const override { return Held(Memo()->textCursor().position()); }
+  void setCursorPosition(int position) override {
+    QTextCursor cursor = Memo()->textCursor();
+    cursor.setPosition(Held(position));
+    Memo()->setTextCursor(cursor);
+  }
+
+  int selectionCount() const override { return Memo()->textCursor().hasSelection() ? 1 : 0; }
+  void selection(int index, int* start, int* end) const override {
+    const QTextCursor cursor = Memo()->textCursor();
+    *start = *end = 0;
+    if (index != 0 || !cursor.hasSelection()) return;
+    *start = Held(cursor.selectionStart());
+    *end = Held(cursor.selectionEnd());
+  }
+  void setSelection(int, int start, int end) override {
+    QTextCursor cursor = Memo()->textCursor();
+    cursor.setPosition(Held(start));
+    cursor.setPosition(Held(end), QTextCursor::KeepAnchor);
+    Memo()->setTextCursor(cursor);
+  }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override {
+    QTextCursor cursor = Memo()->textCursor();
+    cursor.clearSelection();
+    Memo()->setTextCursor(cursor);
+  }
+
+  QRect characterRect(int offset) const override {
+    QTextCursor cursor(Memo()->document());
+    cursor.setPosition(Held(offset));
+    const QRect caret = Memo()->cursorRect(cursor);
+    const QString character = text(offset, offset + 1);
+    const int width = character.isEmpty() ? 0 : Memo()->fontMetrics().horizontalAdvance(character);
+    return {Memo()->viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height())};
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint local = Memo()->viewport()->mapFromGlobal(point);
+    if (!Memo()->viewport()->rect().contains(local)) return -1;
+    return Memo()->cursorForPosition(local).position();
+  }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = 0;
+    *end = offset < 0 || offset > characterCount() ? 0 : characterCount();
+    return {};
+  }
+
+ private:
+  QPlainTextEdit* Memo() const { return static_cast<QPlainTextEdit*>(widget()); }
+  QString Plain() const { return Memo()->toPlainText(); }
+  int Held(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
 // The announcer reads as a notification: shown anew, it is spoken at once.
@@ -167,6 +274,51 @@ class ToolTipWatcher : public QObject {
   }
 };
 
+// The reference to an object on the accessibility bus, as its events carry it.
+struct BusReference {
+  QString service;
+  QDBusObjectPath path;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const BusReference& reference) {
+  argument.beginStructure();
+  argument << reference.service << reference.path;
+  argument.endStructure();
+  return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, BusReference& reference) {
+  argument.beginStructure();
+  argument >> reference.service >> reference.path;
+  argument.endStructure();
+  return argument;
+}
+
+}  // namespace
+}  // namespace kvartulin
+
+Q_DECLARE_METATYPE(kvartulin::BusReference)
+
+namespace kvartulin {
+namespace {
+
+// Qt tells the accessibility bus of a widget's "showing" only; a reader that keeps what it
+// has asked also keeps "visible" as it first found it, and so still takes a new scene for
+// hidden. This says "visible" on the bus Qt speaks on, in the form its own events take.
+void SayVisible(QAccessibleInterface* iface, bool visible) {
+  QDBusConnection bus("a11y");
+  if (!bus.isConnected()) return;
+  static const QMetaType registered = qDBusRegisterMetaType<BusReference>();
+  (void)registered;
+  const QString path = QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(iface));
+  const BusReference source{bus.baseService(), QDBusObjectPath(path)};
+  const BusReference root{bus.baseService(), QDBusObjectPath("/org/a11y/atspi/accessible/root")};
+  QDBusMessage signal = QDBusMessage::createSignal(path, "org.a11y.atspi.Event.Object", "StateChanged");
+  signal << QString("visible") << int{visible} << 0 << QVariant::fromValue(QDBusVariant(QVariant::fromValue(source)))
+         << QVariant::fromValue(root);
+  bus.send(signal);
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* announcer = dynamic_cast<Announcer*>(object)) return new AnnouncerInterface(announcer);
   if (auto* tip = qobject_cast<QLabel*>(object); tip && tip->windowType() == Qt::ToolTip)
@@ -175,6 +327,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!w || w->isWindow() || !WindowOf(w)) return nullptr;
   const std::optional<Id> id = IdOf(w);
   if (!id) return nullptr;
+  if (*id == Id::Memo1) return new DialogueInterface(static_cast<QPlainTextEdit*>(w));
   switch (Spec(*id).kind) {
     case Kind::Window:
     case Kind::Panel:
@@ -195,6 +348,21 @@ void InstallAccessibility() {
     return true;
   }();
   (void)installed;
+}
+
+void TellSight(QWidget* w, bool seen, bool amongItsSiblings) {
+  QAccessible::State changed;
+  changed.invisible = true;
+  QAccessibleStateChangeEvent state(w, changed);
+  QAccessible::updateAccessibility(&state);
+  if (QAccessible::isActive())
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w)) SayVisible(iface, seen);
+  QAccessibleEvent showing(w, seen ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+  QAccessible::updateAccessibility(&showing);
+  // Read by the bus as its container's child added or removed.
+  if (!amongItsSiblings) return;
+  QAccessibleEvent children(w, seen ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+  QAccessible::updateAccessibility(&children);
 }
 
 Announcer::Announcer(QObject* parent) : QObject(parent) {}

@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/accessible_names.h"
@@ -22,6 +24,28 @@
 #include "view/widgets.h"
 
 namespace kvartulin {
+
+namespace {
+
+// The control a widget of the window belongs to: a radio button to its group, for one.
+std::optional<Id> ControlOf(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (const std::size_t i = IndexOf(w->objectName().toStdString()); i < kControlCount) return kLayout[i].id;
+  return std::nullopt;
+}
+
+// The screen a control is part of: its place, the title screen, the About panel, or the
+// game's frame for the boxes around the places.
+Id SceneOf(Id id) {
+  while (Spec(id).container != Id::Form1 && id != Id::Form1) id = Spec(id).container;
+  return Spec(id).kind == Kind::Panel ? id : Id::Form1;
+}
+
+bool Came(Id id, const std::bitset<kControlCount>& before, const std::bitset<kControlCount>& now) {
+  return now[Index(id)] && !before[Index(id)];
+}
+
+}  // namespace
 
 Form1Window::Form1Window(SoundChannels& sound, HintClock* hintClock)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -48,7 +72,9 @@ Form1Window::Form1Window(SoundChannels& sound, HintClock* hintClock)
 
   BuildMenu();
   BuildControls(client);
+  BuildKeys();
   GivePictures(widgets_, this);
+  for (const ControlSpec& c : kLayout) seen_[Index(c.id)] = OnScreen(form_, c.id);
   Mirror();
   move(338, 52);
   adjustSize();
@@ -101,7 +127,9 @@ void Form1Window::BuildControls(QWidget* client) {
     if (c.kind == Kind::Edit || c.kind == Kind::Memo) w->setAccessibleName(ToQString(AccessibleName(c.id)));
     if (c.style.cursor == Cursor::Hand) w->setCursor(Qt::PointingHandCursor);
     if (c.style.cursor == Cursor::Cross) w->setCursor(Qt::CrossCursor);
-    if (IsGraphic(c.kind)) w->setFocusPolicy(Qt::NoFocus);
+    // A picture that does something on a click is reached by Tab as well; one clicked with
+    // the mouse keeps the focus where it was.
+    if (IsGraphic(c.kind)) w->setFocusPolicy(TForm1::Handles(c.id, Event::Click) ? Qt::TabFocus : Qt::NoFocus);
     widgets_[Index(c.id)] = w;
   }
 
@@ -120,6 +148,32 @@ void Form1Window::BuildControls(QWidget* client) {
     for (std::size_t i = 1; i < order.size(); ++i)
       setTabOrder(widgets_[Index(order[i - 1]->id)], widgets_[Index(order[i]->id)]);
   }
+
+  // A screen's pictures come after its edit boxes and buttons, in layout order.
+  for (const ControlSpec& c : kLayout) {
+    QWidget* picture = widgets_[Index(c.id)];
+    if (!picture || c.kind != Kind::Picture || picture->focusPolicy() == Qt::NoFocus) continue;
+    QWidget* last = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+      const std::optional<Id> id = ControlOf(w);
+      if (w != picture && id && SceneOf(*id) == SceneOf(c.id) && !(Spec(*id).kind == Kind::Picture && w->focusPolicy() != Qt::NoFocus && Index(*id) > Index(c.id)))
+        last = w;
+    }
+    if (last) setTabOrder(last, picture);
+  }
+}
+
+void Form1Window::BuildKeys() {
+  // F10 opens the menu bar, as it does in the desktop's own programs.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this, [this] {
+    if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().first());
+  });
+  // F2 reads the inventory aloud, slot by slot.
+  auto* inventoryKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+  connect(inventoryKey, &QShortcut::activated, this, [this] {
+    if (OnScreen(form_, Id::GroupBox3)) announcer_->Say(ToQString(Inventory(form_)));
+  });
 }
 
 void Form1Window::showEvent(QShowEvent* event) {
@@ -161,21 +215,67 @@ void Form1Window::OnEvent(Id control, Event event) {
 
 void Form1Window::OnTextEdited(Id control, std::string_view text) { form_.SetText(control, text); }
 
+QWidget* Form1Window::FocusTarget(const std::bitset<kControlCount>& seen) const {
+  if (Came(Id::Image31, seen_, seen)) return widget(Id::Image31);
+  if (Came(Id::Button1, seen_, seen)) return widget(Id::Button1);
+  if (Came(Id::Button34, seen_, seen)) return widget(Id::Button34);
+  // The prompt opened where the player stands, not found open on coming back.
+  if (Came(Id::Edit4, seen_, seen) && seen_[Index(Id::Panel1)]) return widget(Id::Edit4);
+
+  QWidget* focused = focusWidget();
+  const std::optional<Id> had = focused ? ControlOf(focused) : std::nullopt;
+  if (!had || seen[Index(*had)]) return nullptr;
+  const auto takesTab = [&](QWidget* w) {
+    const std::optional<Id> id = ControlOf(w);
+    return id && seen[Index(*id)] && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this);
+  };
+  for (QWidget* w = focused->nextInFocusChain(); w != focused; w = w->nextInFocusChain())
+    if (takesTab(w) && SceneOf(*ControlOf(w)) == SceneOf(*had)) return w;
+  if (seen[Index(Id::Memo1)]) return widget(Id::Memo1);
+  for (QWidget* w = focused->nextInFocusChain(); w != focused; w = w->nextInFocusChain())
+    if (takesTab(w)) return w;
+  return nullptr;
+}
+
 void Form1Window::Mirror() {
+  std::bitset<kControlCount> seen;
+  for (const ControlSpec& c : kLayout) seen[Index(c.id)] = OnScreen(form_, c.id);
+
+  // The texts first, so that a control the focus comes to is read with what it holds now.
   for (const ControlSpec& c : kLayout) {
     QWidget* w = widgets_[Index(c.id)];
     if (!w || c.id == Id::Form1) continue;
-    const bool visible = form_.Visible(c.id);
-    if (w->isHidden() == visible) w->setVisible(visible);
-    // What lies wholly under an opaque screen, the title screen under the lock or the game
-    // under the title screen, is out of reach: no focus, no key press.
-    if (const bool reachable = !Covered(form_, c.id); w->testAttribute(Qt::WA_ForceDisabled) == reachable)
-      w->setEnabled(reachable);
     const QString text = ToQString(form_.Text(c.id));
     if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != text) edit->setText(text);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w); memo && c.style.readOnly && memo->toPlainText() != text)
       memo->setPlainText(text);
   }
+
+  // What comes is shown before the focus moves, and what goes is hidden after: the focus
+  // never passes through a control on its way out.
+  for (const bool showing : {true, false}) {
+    if (QWidget* to = showing ? nullptr : FocusTarget(seen); to && to != focusWidget()) to->setFocus(Qt::OtherFocusReason);
+    for (const ControlSpec& c : kLayout) {
+      QWidget* w = widgets_[Index(c.id)];
+      if (!w || c.id == Id::Form1) continue;
+      const bool visible = form_.Visible(c.id);
+      if (w->isHidden() == visible && visible == showing) w->setVisible(visible);
+      // What lies wholly under an opaque screen, the title screen under the lock or the game
+      // under the title screen, is out of reach: no focus, no key press.
+      if (const bool reachable = !Covered(form_, c.id);
+          w->testAttribute(Qt::WA_ForceDisabled) == reachable && reachable == showing)
+        w->setEnabled(reachable);
+    }
+  }
+
+  for (const ControlSpec& c : kLayout) {
+    QWidget* w = widgets_[Index(c.id)];
+    const std::size_t i = Index(c.id);
+    if (!w || c.id == Id::Form1 || seen[i] == seen_[i]) continue;
+    const std::size_t box = Index(c.container);
+    TellSight(w, seen[i], seen[box] && seen_[box]);
+  }
+  seen_ = seen;
 }
 
 }  // namespace kvartulin

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <bitset>
 
 #include "core/form1.h"
 #include "view/control_events.h"
@@ -30,7 +31,9 @@ class Form1Window : public QMainWindow, public ControlEvents {
   void OnEvent(Id control, Event event) override;
   void OnTextEdited(Id control, std::string_view text) override;
 
-  // Brings every widget's visibility and text in line with the game's state.
+  // Brings every widget's visibility and text in line with the game's state, moves the
+  // keyboard focus after the player (see FocusTarget), and tells a screen reader what came
+  // into sight and what went.
   void Mirror();
 
  protected:
@@ -40,6 +43,12 @@ class Form1Window : public QMainWindow, public ControlEvents {
  private:
   void BuildMenu();
   void BuildControls(QWidget* client);
+  void BuildKeys();
+  // Where the focus goes now that `seen` are the controls on screen: the first control of a
+  // screen that has just come (the title's "Играть", the game's first place, the password
+  // prompt's box, the About panel's "OK"); else, when the focused control went, the next one
+  // of the same scene, the dialogue box, or the next one on screen. Null: it stays.
+  QWidget* FocusTarget(const std::bitset<kControlCount>& seen) const;
   // What the first frame does not show, made once it is on the screen.
   void AfterFirstFrame();
 
@@ -50,6 +59,8 @@ class Form1Window : public QMainWindow, public ControlEvents {
   std::array<QWidget*, kControlCount> widgets_{};
   std::array<QAction*, kControlCount> actions_{};
   bool firstFrameSeen_ = false;
+  // The controls on screen when the window last mirrored the game.
+  std::bitset<kControlCount> seen_;
 };
 
 }  // namespace kvartulin

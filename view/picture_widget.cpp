@@ -1,7 +1,10 @@
 #include "view/picture_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QtDebug>
 
@@ -41,6 +44,17 @@ void PictureWidget::DecodeAhead() {
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
+  // The mark over the picture; a hotspot with no picture shows the mark alone.
+  PaintPicture();
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QStyleOptionFocusRect mark;
+  mark.initFrom(this);
+  mark.rect = rect().adjusted(1, 1, -1, -1);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+}
+
+void PictureWidget::PaintPicture() {
   if (!picture_ || Waiting()) return;
   if (const qreal ratio = devicePixelRatioF(); picture_->NeedsDecode(ratio)) {
     // First sight of a location's background: this paint leaves its panel's "Гружу
@@ -82,6 +96,24 @@ void PictureWidget::enterEvent(QEnterEvent* event) {
 
 void PictureWidget::leaveEvent(QEvent*) {
   if (!spec_.text.empty()) hints_.PointerLeft();
+}
+
+// The keys that press a push button press the picture: the same click, by the same way.
+void PictureWidget::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    return QWidget::keyPressEvent(event);
+  if (!event->isAutoRepeat()) events_.OnEvent(spec_.id, Event::Click);
+}
+
+void PictureWidget::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void PictureWidget::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void GivePictures(const std::array<QWidget*, kControlCount>& widgets, QObject* owner) {

@@ -15,7 +15,9 @@ class Picture;
 // picture draws there; without a picture it is an invisible hotspot. A click fires on
 // release inside the control that took the press; the second press of a double click fires
 // none. Its picture is drawn from its top-left corner at the picture's own size, cut off by
-// the control's edges; where the picture does not reach, the control paints nothing.
+// the control's edges; where the picture does not reach, the control paints nothing. One
+// that takes the keyboard focus clicks on Space and Enter and shows a dotted focus rectangle
+// while it has the focus.
 class PictureWidget : public QWidget {
  public:
   PictureWidget(const ControlSpec& spec, ControlEvents& events, Hints& hints, QWidget* parent);
@@ -36,6 +38,9 @@ class PictureWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   const ControlSpec& spec_;
@@ -44,6 +49,7 @@ class PictureWidget : public QWidget {
   bool pressed_ = false;
   bool Waiting() const;
   void Decode(qreal ratio);
+  void PaintPicture();
 
   Picture* picture_ = nullptr;
   const PictureWidget* below_ = nullptr;

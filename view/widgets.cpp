@@ -2,6 +2,7 @@
 #include "view/text.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,7 +22,8 @@ namespace kvartulin {
 namespace {
 
 
-// A push button whose double click is one click, not two.
+// A push button whose double click is one click, not two, and which Enter presses as Space
+// does: a player on the keyboard needs no default button to press it.
 class ButtonWidget : public QPushButton {
  public:
   ButtonWidget(const ControlSpec& spec, ControlEvents& events, QWidget* parent)
@@ -32,6 +34,11 @@ class ButtonWidget : public QPushButton {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return QPushButton::keyPressEvent(event);
+    if (!event->isAutoRepeat()) click();
+  }
 };
 
 // A label: drawn by its container's rules, with its own patch of colour unless see-through.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/announcement.h"
+#include "core/game_content.h"
 #include "support/game.h"
 
 namespace kvartulin {
@@ -56,11 +57,54 @@ TEST(Announcement, NothingToTellWhenNothingNewIsSeenAndNothingIsSaid) {
   Game game;
   game.Play();
   Click(game, Button3);
-  EXPECT_EQ(Click(game, Image13), "");
+  EXPECT_EQ(Click(game, Button3), "Секретарь. Листочек с телефоном школы");
+  EXPECT_EQ(Click(game, Image8), "");
   // A button offered elsewhere is told when its place is reached, not now.
   game.form.SetText(Edit3, "1");
   game.form.Show(Image12);
   EXPECT_EQ(Click(game, Button8).find("Новое"), std::string::npos);
+}
+
+// An item that comes into the inventory is told with the slot the player types to use it,
+// whether picked up or handed over, after the line said.
+TEST(Announcement, AnItemTakenIsToldWithItsSlot) {
+  Game game;
+  game.Play();
+  Click(game, Button3);
+  EXPECT_EQ(Click(game, Image13), "Взято: Листочек с телефоном школы — предмет № 2");
+  Click(game, Button6);
+  EXPECT_EQ(Click(game, Image17), "Взято: Ключ от гардероба — предмет № 4");
+  Click(game, Button4);
+  game.form.SetText(Edit3, "4");
+  Click(game, Button8);
+  EXPECT_EQ(Click(game, Button20),
+            "Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась "
+            "мыть окна... Взято: Странная грязная тряпочка — предмет № 5");
+}
+
+TEST(Announcement, TheInventoryIsReadSlotBySlotWithThePasswordNoteDigitByDigit) {
+  Game game;
+  game.Play();
+  EXPECT_EQ(Inventory(game.form), "Инвентарь: Ваш мобильник — предмет № 3");
+  game.form.Show(Image25);
+  game.form.Show(Image12);
+  game.form.Show(Image23);
+  std::string digits;
+  for (const char d : ComputerPassword) digits += std::string(digits.empty() ? "" : " ") + d;
+  EXPECT_EQ(Inventory(game.form),
+            "Инвентарь: Лист чистой бумаги — предмет № 1; Ваш мобильник — предмет № 3; Раскуренная сигарета — предмет "
+            "№ 8; Записка с паролем — предмет № 8, на ней: " + digits);
+  game.form.Hide(Image15);
+  game.form.Hide(Image12);
+  game.form.Hide(Image23);
+  game.form.Hide(Image25);
+  EXPECT_EQ(Inventory(game.form), "Инвентарь: пусто");
+
+  for (const ControlSpec& c : kLayout)
+    EXPECT_EQ(SlotOf(c.id) != 0, c.container == GroupBox3 && c.kind == Kind::Picture) << c.name;
+  EXPECT_EQ(SlotOf(Image12), 1);
+  EXPECT_EQ(SlotOf(Image28), 4);
+  EXPECT_EQ(SlotOf(Image25), 8);
 }
 
 }  // namespace

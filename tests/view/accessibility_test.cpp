@@ -5,10 +5,14 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleBridge>
+#include <QAccessibleBridgePlugin>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QLineEdit>
 #include <QTest>
+#include <QtPlugin>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -109,19 +113,20 @@ const Step kShortestWay[]{
     {"Вход", {}, {}, "Квартулин. v 1.0.2"},
     {"Играть", {}, {}, "Выберите локацию. Чердак Софт - cherdak.example - Kvart"},
     {"Секретарь", {}, {}, "Секретарь. Листочек с телефоном школы"},
-    {"Листочек с телефоном школы", {}, {}},
+    {"Листочек с телефоном школы", {}, {}, "Взято: Листочек с телефоном школы — предмет № 2"},
     {"Гардероб", {}, {}, "Гардероб. Ключ от гардероба"},
-    {"Ключ от гардероба", {}, {}},
+    {"Ключ от гардероба", {}, {}, "Взято: Ключ от гардероба — предмет № 4"},
     {"Лестница", {}, {}, "Лестница. Уборщица"},
     {kApply, "4", {}},
     {kApplyButton, {}, "Похоже, увидев ключ, уборщица действительно поверила, что гардероб открыт и бросилась проверять та ли дверь открыта, за которую она отвечает ...",
      "Похоже, увидев ключ, уборщица действительно поверила, что гардероб открыт и бросилась проверять та ли дверь открыта, за которую она отвечает ... Новое действие: Поискать за дверью"},
-    {"Поискать за дверью", {}, "Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась мыть окна..."},
+    {"Поискать за дверью", {}, "Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась мыть окна...",
+     "Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась мыть окна... Взято: Странная грязная тряпочка — предмет № 5"},
     {"Кабинет информатики", {}, {}, "Кабинет информатики. Мирель Дюсо, Лист чистой бумаги"},
     {"Предмет № (совместить)", "2", {}},
     {"с предмметом № (совместить)", "3", {}},
     {"Совместить", {}, "Вы позвонили на школьный телефон. Мирель Дюсо взяла трубку и отвернулась..."},
-    {"Лист чистой бумаги", {}, {}},
+    {"Лист чистой бумаги", {}, {}, "Взято: Лист чистой бумаги — предмет № 1"},
     {kApply, "5", {}},
     {kApplyButton, {}, "Мирель Дюсо с нескрываемым удовольствием протёрла свои очки и с радостным выражением лица уставилась на вас..."},
     {"Секретарь", {}, {}, "Секретарь"},
@@ -132,15 +137,16 @@ const Step kShortestWay[]{
      "Я бы с удовольствием дала тебе бланк, но я совершенно не помню пароль на своём компе! Если хочешь, то можешь попытаться ввести его сам! Новое действие: Ввести пароль..."},
     {"Ввести пароль...", {}, {}, "Ввести пароль"},
     {"Пароль", ComputerPassword, {}},
-    {"OK", {}, "Правильный пароль! Мирель Дюсо качнула вам форму на дискету и отдала."},
+    {"OK", {}, "Правильный пароль! Мирель Дюсо качнула вам форму на дискету и отдала.",
+     "Правильный пароль! Мирель Дюсо качнула вам форму на дискету и отдала. Взято: Дискетка с формой для справки — предмет № 4"},
     {"Секретарь", {}, {}, "Секретарь"},
     {kApply, "4", {}},
     {kApplyButton, {}, "Ладно... сейчас напечатаю... О НЕТ! У меня закончился тонер! Всё дело в нём!"},
     {"Кабинет информатики", {}, {}, "Кабинет информатики. Мирель Дюсо, Тонер"},
-    {"Тонер", {}, {}},
+    {"Тонер", {}, {}, "Взято: Тонер — предмет № 4"},
     {"Секретарь", {}, {}, "Секретарь"},
     {kApply, "4", {}},
-    {kApplyButton, {}, "Отлично! Вот тебе твоя справка! И свали отсюда нафиг!!!"},
+    {kApplyButton, {}, "Отлично! Вот тебе твоя справка! И свали отсюда нафиг!!!", "Отлично! Вот тебе твоя справка! И свали отсюда нафиг!!! Взято: Справка — предмет № 4"},
     {"Выход из школы", {}, {}, "Выход из школы. Злобный охранник, Зажигалкка"},
     {kApply, "4", {}},
     {kApplyButton, {}, "Охранник: ладноуж... Выходи!", "Охранник: ладноуж... Выходи! Новое действие: Выйти из школы"},
@@ -168,8 +174,8 @@ TEST_F(ScreenReader, PlaysFromTheLockToTheDoorByNamesAndActionsAlone) {
     EXPECT_EQ(Heard(), expected.empty() ? heardBefore : ToQString(expected));
   }
   // The picked-up items are in the inventory, where the reader finds them.
-  EXPECT_TRUE(IsSeen(QAccessible::Graphic, "Справка"));
-  EXPECT_TRUE(IsSeen(QAccessible::Graphic, "Странная грязная тряпочка"));
+  EXPECT_TRUE(IsSeen(QAccessible::Graphic, "Справка — предмет № 4"));
+  EXPECT_TRUE(IsSeen(QAccessible::Graphic, "Странная грязная тряпочка — предмет № 5"));
 
   Press("Выход");
   EXPECT_TRUE(Root()->state().invisible);
@@ -201,7 +207,7 @@ TEST_F(ScreenReader, ListsOnlyWhatThePlayerCanSee) {
   Press("Играть");
   EXPECT_TRUE(IsSeen(QAccessible::Button, "Кабинет информатики"));
   EXPECT_TRUE(IsSeen(QAccessible::StaticText, "Выберите локацию"));
-  EXPECT_TRUE(IsSeen(QAccessible::Graphic, "Ваш мобильник"));
+  EXPECT_TRUE(IsSeen(QAccessible::Graphic, "Ваш мобильник — предмет № 3"));
   EXPECT_FALSE(IsSeen(QAccessible::Button, "Играть"));
 }
 
@@ -258,6 +264,118 @@ TEST_F(ScreenReader, EveryScreenNamesEverythingItShows) {
   }
 }
 
+// What a reader that already looked at the window is told as controls come and go, heard as
+// the desktop's bridge hears it.
+struct Told {
+  QObject* object;
+  QAccessible::Event event;
+  bool invisibleChanged = false;
+};
+std::vector<Told> told;
+bool recording = false;
+
+class RecordingBridge : public QAccessibleBridge {
+ public:
+  void setRootObject(QAccessibleInterface*) override {}
+  void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
+    if (!recording) return;
+    const bool invisible = event->type() == QAccessible::StateChanged &&
+                           static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().invisible;
+    told.push_back({event->object(), event->type(), invisible});
+  }
+};
+
+class RecordingBridgePlugin : public QAccessibleBridgePlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "recording_bridge.json")
+
+ public:
+  QAccessibleBridge* create(const QString&) override { return new RecordingBridge; }
+};
+
+// Each control that comes into sight or goes out of it has its visible state and its showing
+// told, and its container, when already in sight, that its children changed; what comes
+// inside a new scene comes with the scene.
+TEST_F(ScreenReader, WhatComesAndGoesIsToldWithItsStatesAndToItsContainer) {
+  window.form().Button33Click();
+  window.form().Image31Click();
+  window.Mirror();
+  const auto toldOf = [&](Id id) {
+    std::vector<QAccessible::Event> events;
+    for (const Told& t : told)
+      if (t.object == window.widget(id) && (t.event != QAccessible::StateChanged || t.invisibleChanged))
+        events.push_back(t.event);
+    return events;
+  };
+  const std::vector<QAccessible::Event> came{QAccessible::StateChanged, QAccessible::ObjectShow, QAccessible::ObjectCreated};
+  const std::vector<QAccessible::Event> went{QAccessible::StateChanged, QAccessible::ObjectHide, QAccessible::ObjectDestroyed};
+
+  recording = true;
+  told.clear();
+  Press("Секретарь");
+  // Qt tells of a widget it shows by itself as well; what counts is that ours are there.
+  const auto contains = [](std::vector<QAccessible::Event> events, const std::vector<QAccessible::Event>& wanted) {
+    for (QAccessible::Event e : wanted) {
+      const auto found = std::find(events.begin(), events.end(), e);
+      if (found == events.end()) return false;
+      events.erase(events.begin(), found + 1);
+    }
+    return true;
+  };
+  EXPECT_TRUE(contains(toldOf(Id::Panel3), came));
+  EXPECT_TRUE(contains(toldOf(Id::Button13), {QAccessible::StateChanged, QAccessible::ObjectShow}));
+  EXPECT_FALSE(contains(toldOf(Id::Button13), {QAccessible::ObjectCreated}));
+  EXPECT_TRUE(toldOf(Id::Button22).empty()) << "hidden it was and hidden it stays";
+
+  told.clear();
+  Press("Листочек с телефоном школы");
+  EXPECT_TRUE(contains(toldOf(Id::Image13), went));
+  EXPECT_TRUE(contains(toldOf(Id::Image14), came));
+  recording = false;
+
+  // And the tree says the same: the scrap is in the inventory and no longer in the scene.
+  EXPECT_FALSE(IsSeen(QAccessible::Button, "Листочек с телефоном школы"));
+  EXPECT_TRUE(IsSeen(QAccessible::Graphic, "Листочек с телефоном школы — предмет № 2"));
+  QAccessibleInterface* inventory = Find(QAccessible::Grouping, "Инвентарь");
+  ASSERT_TRUE(inventory);
+  for (int i = 0; i < inventory->childCount(); ++i)
+    EXPECT_FALSE(inventory->child(i)->state().invisible) << inventory->child(i)->text(QAccessible::Name).toStdString();
+}
+
+// The password note says its digits; the dialogue box gives its whole answer as one line; the
+// action box's captions are in its boxes' names and not read again beside them.
+TEST_F(ScreenReader, TheNoteTheAnswerAndTheActionBoxReadWhole) {
+  window.form().Button33Click();
+  window.form().Image31Click();
+  window.form().Show(Id::Image25);
+  window.form().SayLine("Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась мыть окна...");
+  window.Mirror();
+
+  QAccessibleInterface* note = Find(QAccessible::Graphic, "Записка с паролем — предмет № 8");
+  ASSERT_TRUE(note);
+  QString digits;
+  for (const char d : ComputerPassword) digits += (digits.isEmpty() ? "" : " ") + QString(QChar(d));
+  EXPECT_EQ(note->text(QAccessible::Description), "Записка с паролем: " + digits);
+
+  QAccessibleInterface* dialogue = Find(QAccessible::EditableText, kDialogue);
+  ASSERT_TRUE(dialogue && dialogue->textInterface());
+  QAccessibleTextInterface* text = dialogue->textInterface();
+  int start = -1, end = -1;
+  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end), Dialogue());
+  // An offset kept from a longer answer is held to the shorter one, without a warning.
+  window.form().SayLine("Я тебя не слышу - у меня очки запотели");
+  window.Mirror();
+  EXPECT_EQ(text->characterCount(), Dialogue().size());
+  EXPECT_EQ(text->text(0, 500), Dialogue());
+  text->setCursorPosition(500);
+  EXPECT_EQ(text->cursorPosition(), Dialogue().size());
+  EXPECT_TRUE(dialogue->state().readOnly);
+
+  QAccessibleInterface* actions = Find(QAccessible::Grouping, "Действия");
+  ASSERT_TRUE(actions);
+  for (int i = 0; i < actions->childCount(); ++i) EXPECT_NE(actions->child(i)->role(), QAccessible::StaticText);
+}
+
 // An edit box reached by Tab is told to the reader before its text is selected, and the text
 // is selected all the same.
 TEST_F(ScreenReader, TabStillSelectsWhatAnEditBoxHolds) {
@@ -273,3 +391,7 @@ TEST_F(ScreenReader, TabStillSelectsWhatAnEditBoxHolds) {
 
 }  // namespace
 }  // namespace kvartulin
+
+Q_IMPORT_PLUGIN(RecordingBridgePlugin)
+
+#include "accessibility_test.moc"

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The teacher's first answer, heard through the desktop's own screen reader: the real game runs
-# on an X server of its own with openbox, on a session bus of its own with the accessibility
-# bus, while Orca listens and speaks through speech-dispatcher's dummy voice. Everything the
-# player does goes through the accessibility bus, as a screen reader's user does it: the lock's
-# codes typed, the way to the classroom pressed, and "Спросить у Мирель Дюсо разрешения
-# посидеть на компьютере" pressed without moving the focus. Orca must send the answer to
-# speech. Every wait polls a condition; the deadlines only keep a fault from hanging the test.
+# The teacher's first answer, then the scrap with the phone number taken by keys, heard
+# through the desktop's own screen reader: the real game runs on an X server of its own with
+# openbox, on a session bus of its own with the accessibility bus, while Orca listens and
+# speaks through speech-dispatcher's dummy voice. First the player goes through the
+# accessibility bus, as a screen reader's user can: the lock's codes typed, the way to the
+# classroom pressed, and "Спросить у Мирель Дюсо разрешения посидеть на компьютере" pressed
+# without moving the focus. Orca must send the answer to speech. Then by the keyboard alone,
+# to the secretary and her scrap. Every wait polls a condition; the deadlines only keep a
+# fault from hanging the test.
 # Usage: orca_test.sh PATH_TO_KVARTULIN LOCK_CODE_1 LOCK_CODE_2 LOCK_CODE_3
 # With KVARTULIN_ORCA_LOG set to a file name, Orca's debug log is kept there.
 set -uo pipefail
@@ -172,3 +174,30 @@ done
 spoken() { grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -qF "$answer"; }
 wait_for spoken || fail "Orca did not speak the teacher's answer"
 echo "PASS: Orca spoke the teacher's answer"
+
+# Then by keys alone, Orca having looked at the window long before: "play" left the focus on
+# the first place, the next is the secretary's. There Tab goes round until Orca names the
+# scrap with the phone number, which was not on screen when Orca first looked, and Space
+# takes it.
+said_lines() { grep -ac "SPEECH OUTPUT" "$work/orca.log"; }
+key() {
+  local before
+  before=$(said_lines)
+  xdotool key "$1"
+  said_more() { [ "$(said_lines)" -gt "$before" ]; }
+  wait_for said_more
+}
+scrap="Листочек с телефоном школы"
+scrap_named() { grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -qE "SPEECH OUTPUT: '$scrap( |')"; }
+key Tab || fail "Orca said nothing of the Tab to the secretary's button"
+key space || fail "Orca said nothing of the way to the secretary"
+for _ in $(seq 30); do
+  scrap_named && break
+  key Tab || fail "Orca said nothing of a Tab"
+done
+scrap_named || fail "Tab never brought Orca to the scrap"
+echo "PASS: Orca named the scrap reached by Tab"
+taken() { grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -qF "Взято: $scrap — предмет № 2"; }
+xdotool key space
+wait_for taken || fail "Orca did not tell the scrap taken"
+echo "PASS: Orca told the scrap taken with its slot"
