@@ -241,16 +241,6 @@ void Form1Window::Mirror() {
   std::bitset<kControlCount> seen;
   for (const ControlSpec& c : kLayout) seen[Index(c.id)] = OnScreen(form_, c.id);
 
-  // The texts first, so that a control the focus comes to is read with what it holds now.
-  for (const ControlSpec& c : kLayout) {
-    QWidget* w = widgets_[Index(c.id)];
-    if (!w || c.id == Id::Form1) continue;
-    const QString text = ToQString(form_.Text(c.id));
-    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != text) edit->setText(text);
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(w); memo && c.style.readOnly && memo->toPlainText() != text)
-      memo->setPlainText(text);
-  }
-
   // What comes is shown before the focus moves, and what goes is hidden after: the focus
   // never passes through a control on its way out.
   for (const bool showing : {true, false}) {
@@ -266,6 +256,17 @@ void Form1Window::Mirror() {
           w->testAttribute(Qt::WA_ForceDisabled) == reachable && reachable == showing)
         w->setEnabled(reachable);
     }
+  }
+
+  // The texts after the focus: a reader that hears of a text changing in a control that has
+  // the focus before it is told of the focus takes the control for one already read out.
+  for (const ControlSpec& c : kLayout) {
+    QWidget* w = widgets_[Index(c.id)];
+    if (!w || c.id == Id::Form1) continue;
+    const QString text = ToQString(form_.Text(c.id));
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != text) edit->setText(text);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w); memo && c.style.readOnly && memo->toPlainText() != text)
+      memo->setPlainText(text);
   }
 
   for (const ControlSpec& c : kLayout) {

@@ -101,19 +101,9 @@ void PictureWidget::leaveEvent(QEvent*) {
 // The keys that press a push button press the picture: the same click, by the same way.
 void PictureWidget::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
-  if ((key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-    return QWidget::keyPressEvent(event);
+  const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (!press || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return QWidget::keyPressEvent(event);
   if (!event->isAutoRepeat()) events_.OnEvent(spec_.id, Event::Click);
-}
-
-void PictureWidget::focusInEvent(QFocusEvent* event) {
-  update();
-  QWidget::focusInEvent(event);
-}
-
-void PictureWidget::focusOutEvent(QFocusEvent* event) {
-  update();
-  QWidget::focusOutEvent(event);
 }
 
 void GivePictures(const std::array<QWidget*, kControlCount>& widgets, QObject* owner) {

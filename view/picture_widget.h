@@ -17,7 +17,7 @@ class Picture;
 // none. Its picture is drawn from its top-left corner at the picture's own size, cut off by
 // the control's edges; where the picture does not reach, the control paints nothing. One
 // that takes the keyboard focus clicks on Space and Enter and shows a dotted focus rectangle
-// while it has the focus.
+// while it has it.
 class PictureWidget : public QWidget {
  public:
   PictureWidget(const ControlSpec& spec, ControlEvents& events, Hints& hints, QWidget* parent);
@@ -39,8 +39,6 @@ class PictureWidget : public QWidget {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   const ControlSpec& spec_;
