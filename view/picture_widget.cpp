@@ -44,9 +44,10 @@ void PictureWidget::DecodeAhead() {
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
-  // The mark over the picture; a hotspot with no picture shows the mark alone.
+  // The mark over the picture; a hotspot with no picture shows the mark alone. As the
+  // system's own marks, it shows once the player moves the focus by keys.
   PaintPicture();
-  if (!hasFocus()) return;
+  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
   QPainter painter(this);
   QStyleOptionFocusRect mark;
   mark.initFrom(this);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <string_view>
@@ -126,15 +127,18 @@ TEST_F(Keyboard, FromTheLockToTheDoorByKeysAlone) {
 }
 
 // Every clickable picture of a screen is reached by Tab after its buttons and boxes, and the
-// title's four words in their order on the screen.
+// title's four words in their order on the screen; a picture reached by Tab shows it.
 TEST_F(Keyboard, PicturesComeAfterTheButtonsOfTheirScreen) {
   window.form().Button33Click();
   window.Mirror();
   EXPECT_EQ(Focused(), window.widget(Image31));
+  // The focus mark shows once the focus moves by keys, never to a player on the mouse.
+  const QImage unmarked = window.widget(Image31)->grab().toImage();
   for (Id next : {Image35, Image36, Image37, Image31}) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(Focused(), window.widget(next)) << Spec(next).name;
   }
+  EXPECT_NE(window.widget(Image31)->grab().toImage(), unmarked);
   Key(Qt::Key_Tab, Qt::ShiftModifier);
   EXPECT_EQ(Focused(), window.widget(Image37));
 
