@@ -179,7 +179,8 @@ echo "PASS: Orca spoke the teacher's answer"
 # the first place, the next is the secretary's. There Tab goes round until Orca names the
 # scrap with the phone number, which was not on screen when Orca first looked, and Space
 # takes it.
-said_lines() { grep -ac "SPEECH OUTPUT" "$work/orca.log"; }
+# What Orca said, leaving out its echo of the keys pressed.
+said_lines() { grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -cvE "SPEECH OUTPUT: '(tab|space) '"; }
 key() {
   local before
   before=$(said_lines)
