@@ -129,7 +129,7 @@ void Form1Window::BuildControls(QWidget* client) {
     if (c.style.cursor == Cursor::Cross) w->setCursor(Qt::CrossCursor);
     // A picture that does something on a click is reached by Tab as well; one clicked with
     // the mouse keeps the focus where it was.
-    if (IsGraphic(c.kind)) w->setFocusPolicy(TForm1::Handles(c.id, Event::Click) ? Qt::TabFocus : Qt::NoFocus);
+    if (IsGraphic(c.kind)) w->setFocusPolicy(Handles(c.id, Event::Click) ? Qt::TabFocus : Qt::NoFocus);
     widgets_[Index(c.id)] = w;
   }
 
