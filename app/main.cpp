@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <future>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,13 +33,20 @@ std::optional<std::string> XDisplay() {
 }
 
 // Qt answers an X display it cannot open with an abort and a page of advice on plugins; the
-// player gets one line instead. Empty when the display opens.
-std::string WhyNoDisplay(const std::string& display) {
-  if (display.empty()) return "there is no display to open: DISPLAY is not set";
-  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-  const bool opened = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return opened ? "" : "the display " + display + " cannot be opened: no X server answers there, or it refuses the game";
+// player gets one line instead, `why`, and the connection is null. The connection that
+// succeeded is to be held until Qt has its own: an X server whose last client leaves starts
+// itself over, and refuses whoever comes next meanwhile.
+using XConnection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+XConnection OpenDisplay(const std::string& display, std::string& why) {
+  if (display.empty()) {
+    why = "there is no display to open: DISPLAY is not set";
+    return {nullptr, xcb_disconnect};
+  }
+  XConnection connection(xcb_connect(display.c_str(), nullptr), xcb_disconnect);
+  const bool opened = xcb_connection_has_error(connection.get()) == 0;
+  if (opened) return connection;
+  why = "the display " + display + " cannot be opened: no X server answers there, or it refuses the game";
+  return {nullptr, xcb_disconnect};
 }
 
 // The sound modules' folder: the program's own in its build folder, under the library folder
@@ -59,8 +67,11 @@ bool CanShowWindows() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  XConnection probe(nullptr, xcb_disconnect);
   if (const std::optional<std::string> display = XDisplay()) {
-    if (const std::string why = WhyNoDisplay(*display); !why.empty()) {
+    std::string why;
+    probe = OpenDisplay(*display, why);
+    if (!probe) {
       std::cerr << "kvartulin: " << why << '\n';
       return 1;
     }
@@ -69,6 +80,7 @@ int main(int argc, char** argv) {
   // while the application object is made; the game's own fonts are added once it is done.
   std::future<FcBool> fontconfig = std::async(std::launch::async, FcInit);
   QApplication app(argc, argv);
+  probe.reset();
   QApplication::setStyle("Windows");
   kvartulin::EnterDataFolder();
   // The sound is looked through on a second thread while the window is built here, hidden.
