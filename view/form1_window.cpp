@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
@@ -22,6 +23,7 @@
 #include "view/text.h"
 #include "view/picture_widget.h"
 #include "view/widgets.h"
+#include "view/window_place.h"
 
 namespace kvartulin {
 
@@ -76,9 +78,11 @@ Form1Window::Form1Window(SoundChannels& sound, HintClock* hintClock)
   GivePictures(widgets_, this);
   for (const ControlSpec& c : kLayout) seen_[Index(c.id)] = OnScreen(form_, c.id);
   Mirror();
-  move(338, 52);
   adjustSize();
   setFixedSize(size());
+  // Placed by its own size: the window manager's frame is not known before it takes the
+  // window, and it is the frame's corner that lands on the place.
+  if (const QScreen* shown = screen()) move(WindowPlace(size(), shown->availableGeometry()));
 }
 
 void Form1Window::BuildMenu() {

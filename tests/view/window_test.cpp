@@ -11,6 +11,7 @@
 
 #include "support/game_texts.h"
 #include "support/shown_window.h"
+#include "view/window_place.h"
 
 namespace kvartulin {
 namespace {
@@ -45,6 +46,27 @@ TEST_F(WindowTest, FixedClientAreaCaptionAndMenu) {
   ASSERT_EQ(file.size(), 2);
   EXPECT_EQ(file[0]->text(), "Меню");
   EXPECT_EQ(file[1]->text(), "Выход");
+}
+
+TEST(WindowPlaceTest, OwnPlaceWhereItFitsElseJustInsideTheAreaElseItsTopLeftCorner) {
+  const QSize window(642, 666);
+  struct Case {
+    const char* screen;
+    QRect available;
+    QPoint place;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"1920x1080", {0, 0, 1920, 1080}, {338, 52}},
+           {"exactly fits", {0, 0, 980, 718}, {338, 52}},
+           {"a panel on top", {0, 60, 1920, 1020}, {338, 60}},
+           {"1024x700 below a panel", {0, 24, 1024, 676}, {338, 34}},
+           {"800x600", {0, 0, 800, 600}, {158, 0}},
+           {"a second screen to the right", {1920, 0, 1280, 1024}, {1920, 52}},
+           {"1280x800 at 200 %", {0, 0, 640, 400}, {0, 0}},
+           {"as wide as the window", {0, 0, 642, 800}, {0, 52}},
+       }) {
+    EXPECT_EQ(WindowPlace(window, c.available), c.place) << c.screen;
+  }
 }
 
 TEST_F(WindowTest, ButtonsTheMenuBarAndRadioGroupsWearTheButtonFaceWithItsEdges) {
