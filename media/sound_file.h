@@ -13,8 +13,10 @@ struct SDL_RWops;
 
 namespace kvartulin {
 
-// The General MIDI soundfont of Debian's timgm6mb-soundfont package.
-inline constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+// Debian's General MIDI soundfonts: default-GM.sf2, the alternative any General MIDI
+// soundfont package may provide, and the file of the timgm6mb-soundfont package.
+inline constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+inline constexpr const char* kTimGM6mbSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // No sound of the game comes near this; a file beyond it is not ours, and reading it whole
 // would only cost the player seconds and gigabytes before failing anyway.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -131,7 +132,10 @@ void CheckFont(const FontReader& font, const std::string& path) {
 
 std::string SoundFontPath() {
   const char* named = std::getenv("SDL_SOUNDFONTS");
-  if (named == nullptr || *named == '\0') return kSoundFont;
+  if (named == nullptr || *named == '\0') {
+    std::error_code error;
+    return std::filesystem::exists(kDefaultSoundFont, error) ? kDefaultSoundFont : kTimGM6mbSoundFont;
+  }
   const std::string_view list(named);
   return std::string(list.substr(0, list.find(':')));
 }

@@ -7,7 +7,7 @@
 namespace kvartulin {
 
 // The soundfont named first in SDL_SOUNDFONTS, where a player names one as for any program
-// on SDL_mixer, else Debian's General MIDI one.
+// on SDL_mixer, else Debian's default-GM.sf2 where some package provides it, else TimGM6mb.
 std::string SoundFontPath();
 
 // Throws SoundOpenError naming the soundfont at `path` when it cannot be opened, or when its

@@ -1,6 +1,7 @@
 // The tune as the game plays it: the mix counts on its loudness and its peak, which only the
-// synthesiser decides. Played here by the mixer at the game's device settings into SDL's
-// disk driver, which writes the mixed sound to a file as fast as it is made.
+// synthesiser decides. Played here with TimGM6mb, the soundfont the package brings first, by
+// the mixer at the game's device settings into SDL's disk driver, which writes the mixed
+// sound to a file as fast as it is made.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -30,7 +31,7 @@ Buffer PlayedTune(const std::filesystem::path& into) {
   EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
   EXPECT_EQ(Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferSamples, nullptr, 0), 0)
       << Mix_GetError();
-  EXPECT_NE(Mix_SetSoundFonts(kSoundFont), 0) << Mix_GetError();
+  EXPECT_NE(Mix_SetSoundFonts(kTimGM6mbSoundFont), 0) << Mix_GetError();
   Mix_Music* tune = Mix_LoadMUS(KVARTULIN_BUILD_DIR "/" "data/music/OPENING.MID");
   EXPECT_NE(tune, nullptr) << Mix_GetError();
   if (tune != nullptr) {

@@ -57,7 +57,7 @@ std::string Refusal(const std::string& path) {
 
 TEST(SoundFont, OnlyASoundFontWholeToItsSamplesPasses) {
   SoundFolder folder(0);
-  std::ifstream in(kSoundFont, std::ios::binary);
+  std::ifstream in(kTimGM6mbSoundFont, std::ios::binary);
   const std::string installed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   struct Case {
     const char* what;
@@ -102,7 +102,8 @@ TEST(SoundFont, ADamagedOneNamedInTheEnvironmentStopsTheCheck) {
   }
   unsetenv("SDL_SOUNDFONTS");
   EXPECT_EQ(message, "Sample 0 of the soundfont lies outside its sample data (font.sf2).");
-  EXPECT_EQ(SoundFontPath(), kSoundFont);
+  const std::string debians = SoundFontPath();
+  EXPECT_TRUE(debians == kDefaultSoundFont || debians == kTimGM6mbSoundFont) << debians;
 }
 
 }  // namespace
