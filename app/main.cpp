@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QMessageBox>
 #include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
@@ -82,6 +84,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   probe.reset();
   QApplication::setStyle("Windows");
+  QIcon icon;
+  for (const QString& size : QDir(":/icon").entryList()) icon.addFile(":/icon/" + size);
+  QApplication::setWindowIcon(icon);
   kvartulin::EnterDataFolder();
   // The sound is looked through on a second thread while the window is built here, hidden.
   // The window shows only once every sound is known to open: a game that cannot sound does

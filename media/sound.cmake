@@ -32,4 +32,4 @@ add_library(kvartulin_sound MODULE ${CMAKE_CURRENT_LIST_DIR}/sound_module.cpp)
 target_link_libraries(kvartulin_sound PRIVATE kvartulin_sdl_sound)
 
 set_target_properties(kvartulin_sound_check kvartulin_sound PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-install(TARGETS kvartulin_sound_check kvartulin_sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kvartulin)
+install(TARGETS kvartulin_sound_check kvartulin_sound LIBRARY DESTINATION ${KVARTULIN_MODULE_DIR})

@@ -16,8 +16,8 @@ packages=(
   # Only the Orca test: the screen reader with a silent voice and a window manager to give the
   # game the focus.
   orca speech-dispatcher openbox procps
-  # The exits' test in the sanitizers' tree: xprop holds the X server between the games and
-  # sees the window manager come up.
+  # The exits' test in the sanitizers' tree, and the package test: xprop holds the X server
+  # between the games, sees the window manager come up, and reads the window's icon and frame.
   x11-utils
   # The package test builds the Debian package and checks it, its desktop entry and metainfo.
   dpkg-dev lintian desktop-file-utils appstream

@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
-# Makes the Debian package, holds it to lintian, unpacks it into a root of its own and checks
-# its desktop entry and AppStream metadata there. Then starts the game as a desktop menu
-# would, with the entry's command, from a folder that holds no data/, on an X server of its
-# own: the game's window (not the box that reports missing sounds) must come up, and
-# "Файл" > "Выход" must end the game with exit code 0.
-# Usage: package_test.sh CPACK CPACK_CONFIG
+# The Debian package as a player gets it. Makes it and holds it to lintian: no warning, and
+# none of the infos on hardening and stripping. Unpacks it into a root of its own and checks
+# its desktop entry and AppStream metadata there, and that both manual pages and the README
+# give this build's access codes. Then, on an X server of its own under openbox, starts the
+# game as the desktop menu would, with the entry's command, from a home that holds a data/ of
+# its own: the game's window (not the box that reports missing sounds) must come up carrying
+# the game's icon, and "Файл" > "Выход" must end the game with exit code 0. The game in the
+# build folder must start from that home too. Last, on a 1280x800 screen at twice the scale,
+# where the window is larger than the screen, its frame must lie at the screen's top-left.
+# Usage: package_test.sh CPACK CPACK_CONFIG BUILT_GAME CODE_1 CODE_2 CODE_3
 set -uo pipefail
 
 cpack=$1
 config=$(realpath "$2")
+built=$(realpath "$3")
+codes=("${@:4:3}")
 source "$(dirname "$0")/../support/own_x_server.sh"
+openbox=""
+trap '[ -n "$openbox" ] && kill "$openbox" 2>/dev/null; cleanup' EXIT
 
 "$cpack" --config "$config" -B "$work/package" >"$work/cpack.log" 2>&1 || fail "cpack: $(cat "$work/cpack.log")"
 debs=("$work"/package/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package, found: ${debs[*]}"
 deb=${debs[0]}
-lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
+lintian --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
+! grep -E "hardening-no-|binary-has-unneeded-section|maintscript-calls-ldconfig" "$work/lintian.log" ||
+  fail "lintian: $(cat "$work/lintian.log")"
 
 root=$work/root
 dpkg -x "$deb" "$root" || fail "dpkg -x could not unpack $deb"
@@ -26,28 +36,79 @@ for metainfo in "$root"/usr/share/metainfo/*.metainfo.xml; do
   appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects ${metainfo##*/}"
 done
 
+# The codes as the pages and the README write them: the three in a row, in box order.
+for page in "$root"/usr/share/man/man6/kvartulin.6.gz "$root"/usr/share/man/ru/man6/kvartulin.6.gz; do
+  zcat "$page" | grep -qF "${codes[*]}" || fail "${page#"$root"} does not give the codes ${codes[*]}"
+done
+grep -qF "${codes[*]}" "$root/usr/share/doc/kvartulin/README" || fail "the README does not give the codes ${codes[*]}"
+
 start_own_x_server
+start_openbox() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  openbox=$!
+  wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  wait_for wm_is_up || fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+start_openbox
+
+# A player's home, with a data/ of the player's own that holds a file named as one of the
+# game's sounds, which is not a sound.
+home=$work/home
+mkdir -p "$home/data/sounds/fon"
+echo "not a sound" >"$home/data/sounds/fon/infor.wav"
 
 command=$(sed -n 's/^Exec=//p' "${entries[0]}")
-mkdir "$work/home"
-(cd "$work/home" && exec env PATH="$root/usr/games:$root/usr/bin:$PATH" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
-  timeout 120 $command >"$work/game.log" 2>&1) &
-game_pid=$!
+[ "$command" = /usr/games/kvartulin ] || fail "the desktop entry runs '$command', not /usr/games/kvartulin"
+# start GAME [env settings...]: the game from the home, the window it shows in $window.
+start() {
+  local game=$1
+  shift
+  (cd "$home" && exec env HOME="$home" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$@" \
+    timeout 120 "$game" >"$work/game.log" 2>&1) &
+  game_pid=$!
+  window_is_up() { window=$(xdotool search --onlyvisible --name '^Квартулин' 2>/dev/null | head -n1) && [ -n "$window" ]; }
+  wait_for window_is_up || fail "no window came up for $game"
+  # The error box is titled with the bare name; the game's caption goes on with the makers' notice.
+  local name
+  name=$(xdotool getwindowname "$window")
+  [[ $name == "Квартулин "*"©"* ]] || fail "the window that came up for $game is titled '$name'"
+}
+# The game's end through "Файл" > "Выход", the menu bar's first item at its left end.
+leave() {
+  xdotool mousemove --window "$window" 20 9 click 1
+  menu_is_open() { [ "$(visible_windows | wc -l)" -ge 2 ]; }
+  wait_for menu_is_open || fail "a click on \"Файл\" opened no menu"
+  xdotool key Down Down Return
+  wait "$game_pid"
+  local status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "the game ended with $status, not 0"
+}
 
-window_is_up() { [ -n "$(visible_windows)" ]; }
-wait_for window_is_up || fail "no window came up for '$command'"
-window=$(visible_windows | head -n1)
-# The error box is titled with the bare name; the game's caption goes on with the makers' notice.
-name=$(xdotool getwindowname "$window")
-[[ $name == "Квартулин "*"©"* ]] || fail "the window that came up is titled '$name'"
+start "$root$command"
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[[ $icons == *"Icon (48 x 48)"* && $icons == *"Icon (16 x 16)"* ]] || fail "the window's icons: '$icons'"
+leave
+echo "PASS: the packaged game started from '$command' in a home with a data/ of its own, with its icons: $icons"
 
-# "Файл" is the menu bar's first item, at its left end; its menu takes the keyboard.
-xdotool mousemove --window "$window" 20 9 click 1
-menu_is_open() { [ "$(visible_windows | wc -l)" -ge 2 ]; }
-wait_for menu_is_open || fail "a click on \"Файл\" opened no menu"
-xdotool key Down Down Return
-wait "$game_pid"
-status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the game ended with $status, not 0"
-echo "PASS: the packaged game started from '$command' in a folder without data/ and ended with 0"
+start "$built"
+leave
+echo "PASS: the game in the build folder started from that home"
+
+# Twice the scale on a 1280x800 screen: the window is larger than the screen.
+kill "$openbox" "$xvfb"
+wait "$openbox" "$xvfb" 2>/dev/null
+rm "$work/display"
+start_x_server 1280x800x24 "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+start_openbox
+start "$root$command" QT_SCALE_FACTOR=2
+frame_known() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "="; }
+wait_for frame_known || fail "openbox gave the window no frame"
+read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+# xwininfo, for xdotool counts a reparented window's frame twice.
+X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
+Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
+[ $((X - left)) -eq 0 ] && [ $((Y - top)) -eq 0 ] ||
+  fail "at twice the scale on 1280x800 the window's frame lies at $((X - left)),$((Y - top)), not 0,0"
+leave
+echo "PASS: at twice the scale on 1280x800 the window's frame lies at the screen's top-left corner"
