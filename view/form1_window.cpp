@@ -43,6 +43,13 @@ Id SceneOf(Id id) {
   return Spec(id).kind == Kind::Panel ? id : Id::Form1;
 }
 
+// Every control the player can see now.
+std::bitset<kControlCount> Seen(const TForm1& form) {
+  std::bitset<kControlCount> seen;
+  for (const ControlSpec& c : kLayout) seen[Index(c.id)] = OnScreen(form, c.id);
+  return seen;
+}
+
 bool Came(Id id, const std::bitset<kControlCount>& before, const std::bitset<kControlCount>& now) {
   return now[Index(id)] && !before[Index(id)];
 }
@@ -76,7 +83,7 @@ Form1Window::Form1Window(SoundChannels& sound, HintClock* hintClock)
   BuildControls(client);
   BuildKeys();
   GivePictures(widgets_, this);
-  for (const ControlSpec& c : kLayout) seen_[Index(c.id)] = OnScreen(form_, c.id);
+  seen_ = Seen(form_);
   Mirror();
   adjustSize();
   setFixedSize(size());
@@ -242,8 +249,7 @@ QWidget* Form1Window::FocusTarget(const std::bitset<kControlCount>& seen) const 
 }
 
 void Form1Window::Mirror() {
-  std::bitset<kControlCount> seen;
-  for (const ControlSpec& c : kLayout) seen[Index(c.id)] = OnScreen(form_, c.id);
+  const std::bitset<kControlCount> seen = Seen(form_);
 
   // What comes is shown before the focus moves, and what goes is hidden after: the focus
   // never passes through a control on its way out.
