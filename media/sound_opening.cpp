@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kCheckModule = "kvartulin_sound_check.so";
 constexpr const char* kChannelsModule = "kvartulin_sound.so";
+constexpr const char* kCheckSound = "kvartulin_CheckSound";
 constexpr const char* kOpenSound = "kvartulin_OpenSound";
 
 void* Load(const std::string& path) {
@@ -36,13 +37,13 @@ SoundOpening::SoundOpening(std::string moduleFolder)
 
 std::unique_ptr<SoundChannels> SoundOpening::Check() {
   const std::string checkModule = moduleFolder_ + "/" + kCheckModule;
-  CheckSoundModule(checkModule, "kvartulin_CheckSound");
+  CheckSoundModule(checkModule, kCheckSound);
   // The channels' module is loaded only once the window is up, when nothing may fail any
   // more: what can be seen wrong with it from its file stops the game now.
   CheckSoundModule(moduleFolder_ + "/" + kChannelsModule, kOpenSound);
   void* check = Load(checkModule);
   releaseDevice_ = Entry<void()>(check, "kvartulin_ReleaseDevice");
-  if (static_cast<SoundCheck>(Entry<int()>(check, "kvartulin_CheckSound")()) == SoundCheck::Opens) return nullptr;
+  if (static_cast<SoundCheck>(Entry<int()>(check, kCheckSound)()) == SoundCheck::Opens) return nullptr;
   return OpenChannels();
 }
 
