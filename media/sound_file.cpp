@@ -85,14 +85,14 @@ class Reader {
 
 // Reads one track's events to its end-of-track; counts its notes. Empty when it reads whole.
 std::string ReadTrack(Reader track, std::size_t number, std::size_t& notes) {
-  const std::string cutShort = "MIDI track " + std::to_string(number) + " is cut short";
+  const std::string cutShort = "Дорожка MIDI № " + std::to_string(number) + " оборвана";
   std::uint32_t status = 0;
   while (!track.AtEnd()) {
     if (!track.VariableLength()) return cutShort;
     const auto first = track.Byte();
     if (!first) return cutShort;
     if (*first >= 0x80) status = *first;
-    else if (status == 0) return "MIDI track " + std::to_string(number) + " has data without a status";
+    else if (status == 0) return "В дорожке MIDI № " + std::to_string(number) + " данные без байта состояния";
     if (status == 0xFF) {
       status = 0;  // no running status across meta events
       const auto type = track.Byte();
@@ -104,7 +104,7 @@ std::string ReadTrack(Reader track, std::size_t number, std::size_t& notes) {
       const auto length = track.VariableLength();
       if (!length || !track.Skip(*length)) return cutShort;
     } else if (status > 0xF0) {
-      return "MIDI track " + std::to_string(number) + " has a message no file may hold";
+      return "В дорожке MIDI № " + std::to_string(number) + " сообщение, которого не бывает в файлах";
     } else {
       // The first data byte was already read when the status ran on.
       const bool running = *first < 0x80;
@@ -115,7 +115,7 @@ std::string ReadTrack(Reader track, std::size_t number, std::size_t& notes) {
       if ((status & 0xF0) == 0x90 && *data2 > 0) ++notes;
     }
   }
-  return "MIDI track " + std::to_string(number) + " has no end";
+  return "У дорожки MIDI № " + std::to_string(number) + " нет конца";
 }
 
 }  // namespace
@@ -202,53 +202,53 @@ bool PlaysAsItLies(std::span<const std::uint8_t> head, std::uint64_t fileSize, P
 
 std::string WaveFault(std::span<const std::uint8_t> file) {
   Reader wave(file, 0, file.size());
-  if (wave.Tag() != "RIFF" || !wave.Skip(4) || wave.Tag() != "WAVE") return "Not a RIFF wave";
+  if (wave.Tag() != "RIFF" || !wave.Skip(4) || wave.Tag() != "WAVE") return "Это не звук в формате RIFF WAVE";
   while (!wave.AtEnd()) {
     const auto tag = wave.Tag();
     const auto length = wave.LittleEndian(4);
     if (!tag || !length) break;
     if (*tag == "data") {
-      if (*length == 0) return "The wave's sample block is empty";
-      if (!wave.Skip(*length)) return "The wave's sample block runs past the end of the file";
+      if (*length == 0) return "Блок отсчётов звука пуст";
+      if (!wave.Skip(*length)) return "Блок отсчётов звука выходит за конец файла";
       return {};
     }
     // Chunks are padded to an even length.
     if (!wave.Skip(*length + (*length & 1))) break;
   }
-  return "The wave has no sample block";
+  return "В звуке нет блока отсчётов";
 }
 
 std::string MidiFault(std::span<const std::uint8_t> file) {
   Reader midi(file, 0, file.size());
   const auto headerLength = midi.Tag() == "MThd" ? midi.BigEndian(4) : std::nullopt;
-  if (!headerLength || *headerLength < 6) return "Not a standard MIDI file";
+  if (!headerLength || *headerLength < 6) return "Это не стандартный файл MIDI";
   const auto format = midi.BigEndian(2);
   const auto tracks = midi.BigEndian(2);
   const auto division = midi.BigEndian(2);
-  if (!format || !tracks || !division || !midi.Skip(*headerLength - 6)) return "The MIDI header is cut short";
-  if (*tracks == 0) return "The MIDI file has no tracks";
+  if (!format || !tracks || !division || !midi.Skip(*headerLength - 6)) return "Заголовок файла MIDI оборван";
+  if (*tracks == 0) return "В файле MIDI нет дорожек";
   // The synthesiser counts time only in ticks a beat, and cannot count it in none.
-  if (*division == 0) return "The MIDI file's division is 0 ticks a beat";
-  if ((*division & 0x8000) != 0) return "The MIDI file counts time in SMPTE frames";
+  if (*division == 0) return "Файл MIDI делит долю на 0 тиков";
+  if ((*division & 0x8000) != 0) return "Файл MIDI считает время в кадрах SMPTE";
   std::size_t notes = 0;
   for (std::size_t number = 1; number <= *tracks;) {
     if (midi.AtEnd())
-      return "The MIDI file ends after " + std::to_string(number - 1) + " of its " + std::to_string(*tracks) +
-             " tracks";
+      return "Файл MIDI кончается после " + std::to_string(number - 1) + " из " + std::to_string(*tracks) +
+             " своих дорожек";
     const auto tag = midi.Tag();
     const auto length = midi.BigEndian(4);
-    if (!tag || !length) return "The MIDI file ends inside a chunk header";
+    if (!tag || !length) return "Файл MIDI кончается посреди заголовка блока";
     const bool isTrack = *tag == "MTrk";
     const std::size_t start = midi.Offset();
     if (!midi.Skip(*length))
-      return isTrack ? "MIDI track " + std::to_string(number) + " runs past the end of the file"
-                     : "A chunk of the MIDI file runs past the end of the file";
+      return isTrack ? "Дорожка MIDI № " + std::to_string(number) + " выходит за конец файла"
+                     : "Блок файла MIDI выходит за конец файла";
     if (!isTrack) continue;  // chunks of other kinds are for other readers
     if (std::string fault = ReadTrack(Reader(file, start, start + *length), number, notes); !fault.empty())
       return fault;
     ++number;
   }
-  if (notes == 0) return "The MIDI file has no notes";
+  if (notes == 0) return "В файле MIDI нет ни одной ноты";
   return {};
 }
 

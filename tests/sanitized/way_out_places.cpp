@@ -1,7 +1,8 @@
 // Where a player clicks on the story's shortest way out, for driving the real game from
 // outside: one line a step, "X Y" for a click at the control's centre in the client area (below
-// the menu bar), or "X Y TEXT" to click a box and type TEXT into it. The title screen's exit
-// comes first, as "exit X Y".
+// the menu bar), or "X Y TEXT" to click a box and type TEXT into it. Before them, the title
+// screen's exit and About, and the About panel's "OK", as "exit X Y", "about X Y" and
+// "about_ok X Y".
 
 #include <cstdio>
 
@@ -21,12 +22,18 @@ void PrintCentre(Id id) {
   std::printf("%d %d", x, y);
 }
 
+void PrintPlace(const char* name, Id id) {
+  std::printf("%s ", name);
+  PrintCentre(id);
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main() {
-  std::printf("exit ");
-  PrintCentre(Id::Image37);
-  std::printf("\n");
+  PrintPlace("exit", Id::Image37);
+  PrintPlace("about", Id::Image36);
+  PrintPlace("about_ok", Id::Button34);
   for (const kvartulin::WayStep& step : kvartulin::kWayOut) {
     PrintCentre(step.control);
     if (!step.typed.empty()) std::printf(" %.*s", static_cast<int>(step.typed.size()), step.typed.data());

@@ -59,8 +59,8 @@ TEST(Opening, AFileThatIsThereButWouldNotPlayWholeStopsIt) {
        "Unrecognized audio format (data/music/OPENING.MID)."},
       {"an empty wave", kOpenOrder[7], 0, "", "Файл data/sounds/vhod/enter.wav пуст."},
       {"a wave cut to its header", kOpenOrder[9], 44, "",
-       "The wave's sample block runs past the end of the file (data/sounds/effects/key.WAV)."},
-      {"a tune cut in half", kOpenOrder[10], halfTune, "", "MIDI track 4 runs past the end of the file (data/music/OPENING.MID)."},
+       "Блок отсчётов звука выходит за конец файла (data/sounds/effects/key.WAV)."},
+      {"a tune cut in half", kOpenOrder[10], halfTune, "", "Дорожка MIDI № 4 выходит за конец файла (data/music/OPENING.MID)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -67,14 +67,14 @@ TEST(SoundFont, OnlyASoundFontWholeToItsSamplesPasses) {
   const Case cases[] = {
       {"the installed one", installed, ""},
       {"a small whole one", Font(100, 100), ""},
-      {"the installed one cut in half", installed.substr(0, installed.size() / 2), "The soundfont is cut short"},
-      {"its first 12 bytes", installed.substr(0, 12), "The soundfont is cut short"},
-      {"no sample data", Font(100, 100).replace(48, 4, "smpX"), "The soundfont has no sample data"},
-      {"a sample past the sample data", Font(100, 101), "Sample 0 of the soundfont lies outside its sample data"},
-      {"a table of broken records", Font(100, 100, std::string(6, '\0')), "The soundfont's pgen table is not whole"},
-      {"no preset tables", Font(100, 100).substr(0, 58), "The soundfont is cut short"},
-      {"random bytes", std::string(4096, '\x5A'), "Not a soundfont"},
-      {"empty", "", "Not a soundfont"},
+      {"the installed one cut in half", installed.substr(0, installed.size() / 2), "Банк инструментов оборван"},
+      {"its first 12 bytes", installed.substr(0, 12), "Банк инструментов оборван"},
+      {"no sample data", Font(100, 100).replace(48, 4, "smpX"), "В банке инструментов нет отсчётов звука"},
+      {"a sample past the sample data", Font(100, 101), "Образец № 0 банка инструментов лежит вне его отсчётов"},
+      {"a table of broken records", Font(100, 100, std::string(6, '\0')), "Таблица pgen банка инструментов неполна"},
+      {"no preset tables", Font(100, 100).substr(0, 58), "Банк инструментов оборван"},
+      {"random bytes", std::string(4096, '\x5A'), "Это не банк инструментов SoundFont"},
+      {"empty", "", "Это не банк инструментов SoundFont"},
   };
   for (const Case& c : cases) {
     std::ofstream("font.sf2", std::ios::binary | std::ios::trunc) << c.bytes;
@@ -101,7 +101,7 @@ TEST(SoundFont, ADamagedOneNamedInTheEnvironmentStopsTheCheck) {
     message = error.what();
   }
   unsetenv("SDL_SOUNDFONTS");
-  EXPECT_EQ(message, "Sample 0 of the soundfont lies outside its sample data (font.sf2).");
+  EXPECT_EQ(message, "Образец № 0 банка инструментов лежит вне его отсчётов (font.sf2).");
   const std::string debians = SoundFontPath();
   EXPECT_TRUE(debians == kDefaultSoundFont || debians == kTimGM6mbSoundFont) << debians;
 }
