@@ -126,40 +126,45 @@ Buffer StaircaseAmbience() {
   Buffer stairs = Muffled(FilteredNoise(random, kLength, 260, 0.8), 400);
   Scale(stairs, Wobble(random, kLength, 0.25, 0.2, 1.0));
   Buffer events = Silence(kLength);
-  // Someone climbing three flights, pausing on each landing.
+  // Someone climbing three flights, pausing on each landing. The steps come nearer only a
+  // little, and the stairwell's echo of them stays low: the walks are this place's loudest
+  // stretches, and the steadier they are against the rest, the less the mix's limiter has to
+  // hold them down.
   for (int flight = 0; flight < 3; ++flight)
-    AddWalk(events, random, 1.5 + flight * 6.0, 11, 0.42, 0.85, 0.5F + 0.25F * flight);
+    AddWalk(events, random, 1.5 + flight * 6.0, 11, 0.42, 0.85, 0.5F + 0.1F * flight);
   // Someone else running down, closer.
-  AddWalk(events, random, 22.0, 18, 0.27, 0.6, 1.0F);
+  AddWalk(events, random, 22.0, 18, 0.27, 0.6, 0.7F);
   Mix(events, Thump(random), 19.0, 0.6F);
   Mix(events, Muffled(Murmur(random, 2.5), 1200), 30.0, 0.6F);
   // Far below, a door, and someone crossing the ground floor.
   Mix(events, Muffled(Thump(random), 700), 28.6, 0.35F);
   AddWalk(events, random, 31.0, 9, 0.5, 0.4, 0.3F);
   Mix(stairs, events, 0, 0.35F);
-  Mix(stairs, Reverb(events, 2.2, 3.5, 0.2), 0, 1.6F);
+  Mix(stairs, Reverb(events, 2.2, 3.5, 0.2), 0, 1.0F);
   return Finish(stairs);
 }
 
 Buffer ToiletAmbience() {
   constexpr double kLength = 30;
   Random random(5);
-  // The cistern never quite stops hissing.
+  // The cistern never quite stops hissing, loud enough to carry the room between the drips, so
+  // that they need not be held down to reach the room's loudness.
   Buffer toilet = FilteredNoise(random, kLength, 5000, 0.7);
-  for (float& s : toilet) s *= 0.05F;
+  for (float& s : toilet) s *= 0.1F;
   Mix(toilet, Muffled(Hum(kLength, 50), 250), 0, 0.01F);
   Buffer water = Silence(kLength);
   // The tap drips nearly, but not quite, regularly.
   for (double t = 0.4; t < kLength - 1; t += random.Uniform(0.9, 1.6))
     Mix(water, Drip(random.Uniform(950, 1250)), t, static_cast<float>(random.Uniform(0.5, 0.9)));
-  // The cistern refills: a rush of water and bubbles.
+  // The cistern refills: a rush of water and bubbles, no louder than the drips, or the mix's
+  // limiter would hold the rush down for the whole of its six seconds.
   Buffer refill = FilteredNoise(random, 6, 1800, 0.6);
   FadeEnds(refill, 1.0, 3.0);
-  Mix(water, refill, 12.0, 0.4F);
+  Mix(water, refill, 12.0, 0.2F);
   for (double t = 12.2; t < 17.5; t += random.Uniform(0.03, 0.12))
     Mix(water, Drip(random.Uniform(280, 600)), t, static_cast<float>(random.Uniform(0.05, 0.2)));
-  Mix(toilet, water, 0, 0.6F);
-  Mix(toilet, Reverb(water, 1.2, 1.6, 0.1), 0, 1.4F);
+  Mix(toilet, water, 0, 0.35F);
+  Mix(toilet, Reverb(water, 1.2, 1.6, 0.1), 0, 0.8F);
   return Finish(toilet);
 }
 

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <vector>
 
+#include "tools/sounds/limiter.h"
+
 namespace kvartulin::sounds {
 
 namespace {
@@ -14,6 +16,9 @@ constexpr double kBlockSeconds = 0.4;
 constexpr double kStepSeconds = 0.1;  // blocks overlap by three quarters
 constexpr double kAbsoluteGate = -70;
 constexpr double kRelativeGate = -10;
+// How near its loudness a limited sound must come, and in how many rounds at most.
+constexpr double kCloseEnough = 0.01;
+constexpr int kMostRounds = 20;
 
 // One second-order section given directly by its coefficients (a0 = 1).
 class Section {
@@ -84,11 +89,26 @@ double IntegratedLoudness(const Buffer& buffer) {
   return LoudnessOf(gated);
 }
 
-void ScaleToLoudness(Buffer& buffer, double lufs) {
-  const double now = IntegratedLoudness(buffer);
-  if (!std::isfinite(now)) return;
-  const auto gain = static_cast<float>(std::pow(10.0, (lufs - now) / 20));
-  for (float& s : buffer) s *= gain;
+void ScaleToLoudness(Buffer& buffer, double lufs, double peak) {
+  // Limiting takes loudness off, the more the harder the sound is pushed into it, so the gain
+  // is found by rounds of turning up and measuring, each round's step scaled by how much the
+  // last one gained.
+  const Buffer made = buffer;
+  double previousGain = 0, previousLoudness = IntegratedLoudness(made);  // dB, LUFS
+  if (!std::isfinite(previousLoudness)) return;
+  double gain = lufs - previousLoudness;
+  for (int round = 0;; ++round) {
+    const auto factor = static_cast<float>(std::pow(10.0, gain / 20));
+    std::transform(made.begin(), made.end(), buffer.begin(), [&](float s) { return s * factor; });
+    Limit(buffer, peak);
+    const double now = IntegratedLoudness(buffer);
+    const double missing = lufs - now;
+    if (std::abs(missing) < kCloseEnough || round == kMostRounds) return;
+    const double slope = round == 0 ? 1 : std::clamp((now - previousLoudness) / (gain - previousGain), 0.2, 1.0);
+    previousGain = gain;
+    previousLoudness = now;
+    gain += missing / slope;
+  }
 }
 
 float Peak(const Buffer& buffer) {

@@ -12,8 +12,10 @@ namespace kvartulin::sounds {
 // Returns -infinity when nothing passes the gates.
 double IntegratedLoudness(const Buffer& buffer);
 
-// Scales the whole buffer to the integrated loudness `lufs`.
-void ScaleToLoudness(Buffer& buffer, double lufs);
+// Scales the whole buffer to the integrated loudness `lufs`, limiting whatever would then peak
+// above `peak` (1 being full scale) and turning the whole up again until the limited sound has
+// that loudness.
+void ScaleToLoudness(Buffer& buffer, double lufs, double peak = 1);
 
 // The largest sample's magnitude, 1 being full scale.
 float Peak(const Buffer& buffer);

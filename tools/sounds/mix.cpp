@@ -30,13 +30,16 @@ std::string Name(Id channel) {
 
 Figures Measure(const Buffer& buffer) { return {IntegratedLoudness(buffer), Peak(buffer), DcOffset(buffer)}; }
 
-double PlannedLoudness(Id channel) {
+const Loudness& Planned(Id channel) {
   const auto* planned = std::find_if(kPlan.begin(), kPlan.end(), [&](const Loudness& l) { return l.channel == channel; });
   if (planned == kPlan.end()) throw std::logic_error("the mix plans no loudness for " + std::string(Spec(channel).name));
-  return planned->lufs;
+  return *planned;
 }
 
-void Place(Id channel, Buffer& buffer) { ScaleToLoudness(buffer, PlannedLoudness(channel)); }
+void Place(Id channel, Buffer& buffer) {
+  const Loudness& planned = Planned(channel);
+  ScaleToLoudness(buffer, planned.lufs, planned.peak);
+}
 
 double PeakOf(Id channel, const std::map<Id, Figures>& waves) {
   return channel == kvartulin::MenuMusic ? kTunePeak : waves.at(channel).peak;

@@ -18,10 +18,11 @@ struct Figures {
 
 Figures Measure(const Buffer& buffer);
 
-// The loudness the mix plans for a wave channel; throws std::logic_error for one it has none for.
-double PlannedLoudness(Id channel);
+// The loudness and peak the mix plans for a wave channel; throws std::logic_error for one it
+// has none for.
+const Loudness& Planned(Id channel);
 
-// Scales the sound to its channel's planned loudness.
+// Scales the sound to its channel's planned loudness, limited to its planned peak.
 void Place(Id channel, Buffer& buffer);
 
 // The tune's peak, or the peak among the waves' figures.

@@ -12,13 +12,28 @@
 
 namespace kvartulin::sounds {
 
-// LUFS, the integrated loudness as the generator measures it (tools/sounds/loudness.h).
+// LUFS, the integrated loudness as the generator measures it (tools/sounds/loudness.h), and
+// the highest peak the sound may keep at it: above that it is limited, then brought back to
+// its loudness.
 struct Loudness {
   Id channel;
   double lufs;
+  double peak = 1;
 };
 
+// The tune is synthesised as it plays, so its figures are those of the game's own playback
+// (FluidSynth with the game's soundfont, 22,050 Hz mono), measured once.
+inline constexpr double kTuneLufs = -19.7;
+inline constexpr double kTunePeak = 0.795;
+
+// What the overlapping peaks may add up to: a little under full scale, for the rounding of
+// the samples.
+inline constexpr double kMostOverlap = 0.98;
+
 inline constexpr double kAmbienceLufs = -26;
+// "Меню" chosen in a place starts the tune over the place's ambience, so an ambience's peaks
+// stay within what the tune's leave, less the tune's own measuring tolerance.
+inline constexpr double kAmbiencePeak = kMostOverlap - kTunePeak - 0.005;
 inline constexpr std::array kAmbiences{Id::MediaPlayer5, Id::MediaPlayer6, Id::MediaPlayer7,
                                        Id::MediaPlayer8, Id::MediaPlayer9, Id::MediaPlayer10};
 
@@ -30,27 +45,18 @@ inline constexpr std::array kPlan{
     Loudness{kvartulin::EnterSound, -29},
     Loudness{kvartulin::AlarmSound, -21},
     Loudness{kvartulin::ClickSound, -38},
-    Loudness{Id::MediaPlayer5, kAmbienceLufs},
-    Loudness{Id::MediaPlayer6, kAmbienceLufs},
-    Loudness{Id::MediaPlayer7, kAmbienceLufs},
-    Loudness{Id::MediaPlayer8, kAmbienceLufs},
-    Loudness{Id::MediaPlayer9, kAmbienceLufs},
-    Loudness{Id::MediaPlayer10, kAmbienceLufs},
+    Loudness{Id::MediaPlayer5, kAmbienceLufs, kAmbiencePeak},
+    Loudness{Id::MediaPlayer6, kAmbienceLufs, kAmbiencePeak},
+    Loudness{Id::MediaPlayer7, kAmbienceLufs, kAmbiencePeak},
+    Loudness{Id::MediaPlayer8, kAmbienceLufs, kAmbiencePeak},
+    Loudness{Id::MediaPlayer9, kAmbienceLufs, kAmbiencePeak},
+    Loudness{Id::MediaPlayer10, kAmbienceLufs, kAmbiencePeak},
     Loudness{kvartulin::AboutSound, -29},
 };
 
 // How far a built file may stray from its loudness, and the most offset it may carry.
 inline constexpr double kLoudnessTolerance = 0.5;
 inline constexpr double kMostDcOffset = 0.005;
-
-// The tune is synthesised as it plays, so its figures are those of the game's own playback
-// (FluidSynth with the game's soundfont, 22,050 Hz mono), measured once.
-inline constexpr double kTuneLufs = -19.7;
-inline constexpr double kTunePeak = 0.795;
-
-// What the overlapping peaks may add up to: a little under full scale, for the rounding of
-// the samples.
-inline constexpr double kMostOverlap = 0.98;
 
 // The sounds that can sound together. The lock's two sounds, and About (opened from the menu
 // bar over the lock) with its OK click; the tune with the click and the jingle of the title
@@ -65,6 +71,10 @@ inline constexpr std::array kOverlaps{
     std::pair{Id::MediaPlayer8, kvartulin::ClickSound}, std::pair{Id::MediaPlayer8, kvartulin::AboutSound},
     std::pair{Id::MediaPlayer9, kvartulin::ClickSound}, std::pair{Id::MediaPlayer9, kvartulin::AboutSound},
     std::pair{Id::MediaPlayer10, kvartulin::ClickSound}, std::pair{Id::MediaPlayer10, kvartulin::AboutSound},
+    // "Меню" chosen in a place starts the tune while the place's ambience plays on under it.
+    std::pair{kvartulin::MenuMusic, Id::MediaPlayer5}, std::pair{kvartulin::MenuMusic, Id::MediaPlayer6},
+    std::pair{kvartulin::MenuMusic, Id::MediaPlayer7}, std::pair{kvartulin::MenuMusic, Id::MediaPlayer8},
+    std::pair{kvartulin::MenuMusic, Id::MediaPlayer9}, std::pair{kvartulin::MenuMusic, Id::MediaPlayer10},
 };
 
 }  // namespace kvartulin::sounds
