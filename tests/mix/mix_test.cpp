@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "tools/sounds/dsp.h"
 #include "tools/sounds/loudness.h"
 #include "tools/sounds/mix.h"
 #include "tools/sounds/wave_file.h"
@@ -46,6 +47,16 @@ TEST(Mix, SoundsThatOverlapAddUpBelowFullScale) {
   for (const Loudness& planned : kPlan) waves[planned.channel] = Measure(Built(planned.channel));
   for (const auto& [first, second] : kOverlaps)
     EXPECT_LT(PeakOf(first, waves) + PeakOf(second, waves), kMostOverlap) << NameOf(first) << " with " << NameOf(second);
+}
+
+// The title's "about" starts the click and the jingle at one moment, over the tune: what the
+// two add up to from that moment, and the tune's peak, stay under full scale.
+TEST(Mix, TheClickAndTheJingleStartedTogetherStayClearOverTheTune) {
+  Buffer together = Built(AboutSound);
+  const Buffer click = Built(ClickSound);
+  together.resize(std::max(together.size(), click.size()), 0.0F);
+  Mix(together, click, 0, 1.0F);
+  EXPECT_LT(Peak(together) + kTunePeak, kMostOverlap);
 }
 
 // The lock's sounds are heard again and again: the pointer's tap is short, and the alarm
