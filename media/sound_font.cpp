@@ -44,17 +44,17 @@ class FontReader {
     while (done < bytes) {
       const ssize_t got = pread(file_, read.data() + done, bytes - done, static_cast<off_t>(at + done));
       if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) Refuse("Банк инструментов не удалось прочитать целиком", path_);
+      if (got <= 0) Refuse("Звуковой шрифт не удалось прочитать целиком", path_);
       done += static_cast<std::size_t>(got);
     }
     return read;
   }
   // The chunk at `at`, whose body must end by `end`.
   Chunk ChunkAt(std::uint64_t at, std::uint64_t end) const {
-    if (at + 8 > end) Refuse("Банк инструментов кончается посреди заголовка блока", path_);
+    if (at + 8 > end) Refuse("Звуковой шрифт кончается посреди заголовка блока", path_);
     const std::vector<std::uint8_t> head = Read(at, 8);
     Chunk chunk{std::string(head.begin(), head.begin() + 4), at + 8, Le32(head.data() + 4)};
-    if (chunk.at + chunk.size > end) Refuse("Блок " + chunk.tag + " банка инструментов выходит за его конец", path_);
+    if (chunk.at + chunk.size > end) Refuse("Блок " + chunk.tag + " звукового шрифта выходит за его конец", path_);
     return chunk;
   }
   // The LIST chunk of `type` among those from `at` to `end`.
@@ -68,7 +68,7 @@ class FontReader {
       }
       at = chunk.at + chunk.size + (chunk.size & 1);
     }
-    Refuse("В банке инструментов нет списка " + std::string(type), path_);
+    Refuse("В звуковом шрифте нет списка " + std::string(type), path_);
   }
   std::uint64_t size() const { return size_; }
 
@@ -88,31 +88,31 @@ constexpr std::array<std::pair<std::string_view, std::uint32_t>, 9> kTables{{
 constexpr std::uint32_t kMaxPresetTableBytes = 16u << 20;
 
 void CheckFont(const FontReader& font, const std::string& path) {
-  if (font.size() < 12) Refuse("Это не банк инструментов SoundFont", path);
+  if (font.size() < 12) Refuse("Это не звуковой шрифт SoundFont", path);
   const std::vector<std::uint8_t> head = font.Read(0, 12);
   const std::string_view tag(reinterpret_cast<const char*>(head.data()), 4);
   const std::string_view type(reinterpret_cast<const char*>(head.data()) + 8, 4);
-  if (tag != "RIFF" || type != "sfbk") Refuse("Это не банк инструментов SoundFont", path);
+  if (tag != "RIFF" || type != "sfbk") Refuse("Это не звуковой шрифт SoundFont", path);
   const std::uint64_t end = 8 + std::uint64_t{Le32(head.data() + 4)};
-  if (end > font.size()) Refuse("Банк инструментов оборван", path);
+  if (end > font.size()) Refuse("Звуковой шрифт оборван", path);
 
   font.List("INFO", 12, end);
   const Chunk samples = font.List("sdta", 12, end);
   const Chunk smpl = font.ChunkAt(samples.at, samples.at + samples.size);
-  if (smpl.tag != "smpl") Refuse("В банке инструментов нет отсчётов звука", path);
+  if (smpl.tag != "smpl") Refuse("В звуковом шрифте нет отсчётов звука", path);
   const std::uint64_t sampleCount = smpl.size / 2;
 
   const Chunk presets = font.List("pdta", 12, end);
-  if (presets.size > kMaxPresetTableBytes) Refuse("Таблицы пресетов банка инструментов слишком велики", path);
+  if (presets.size > kMaxPresetTableBytes) Refuse("Таблицы пресетов звукового шрифта слишком велики", path);
   std::uint64_t at = presets.at;
   for (const auto& [name, record] : kTables) {
     const Chunk table = font.ChunkAt(at, presets.at + presets.size);
-    if (table.tag != name) Refuse("В банке инструментов нет таблицы " + std::string(name), path);
+    if (table.tag != name) Refuse("В звуковом шрифте нет таблицы " + std::string(name), path);
     // Each table ends in a record that only closes it; the presets, the instruments and the
     // samples have one more at least.
     const std::uint32_t least = name == "phdr" || name == "inst" || name == "shdr" ? 2 : 1;
     if (table.size % record != 0 || table.size < least * record)
-      Refuse("Таблица " + std::string(name) + " банка инструментов неполна", path);
+      Refuse("Таблица " + std::string(name) + " звукового шрифта неполна", path);
     if (name == "shdr") {
       const std::vector<std::uint8_t> headers = font.Read(table.at, table.size);
       for (std::size_t i = 0; i + record < headers.size(); i += record) {
@@ -121,7 +121,7 @@ void CheckFont(const FontReader& font, const std::string& path) {
         const std::uint16_t kind = static_cast<std::uint16_t>(headers[i + 44] | (headers[i + 45] << 8));
         const bool inRom = (kind & 0x8000) != 0;
         if (!inRom && (start > stop || stop > sampleCount))
-          Refuse("Образец № " + std::to_string(i / record) + " банка инструментов лежит вне его отсчётов", path);
+          Refuse("Образец № " + std::to_string(i / record) + " звукового шрифта лежит вне его отсчётов", path);
       }
     }
     at = table.at + table.size;

@@ -67,14 +67,14 @@ TEST(SoundFont, OnlyASoundFontWholeToItsSamplesPasses) {
   const Case cases[] = {
       {"the installed one", installed, ""},
       {"a small whole one", Font(100, 100), ""},
-      {"the installed one cut in half", installed.substr(0, installed.size() / 2), "Банк инструментов оборван"},
-      {"its first 12 bytes", installed.substr(0, 12), "Банк инструментов оборван"},
-      {"no sample data", Font(100, 100).replace(48, 4, "smpX"), "В банке инструментов нет отсчётов звука"},
-      {"a sample past the sample data", Font(100, 101), "Образец № 0 банка инструментов лежит вне его отсчётов"},
-      {"a table of broken records", Font(100, 100, std::string(6, '\0')), "Таблица pgen банка инструментов неполна"},
-      {"no preset tables", Font(100, 100).substr(0, 58), "Банк инструментов оборван"},
-      {"random bytes", std::string(4096, '\x5A'), "Это не банк инструментов SoundFont"},
-      {"empty", "", "Это не банк инструментов SoundFont"},
+      {"the installed one cut in half", installed.substr(0, installed.size() / 2), "Звуковой шрифт оборван"},
+      {"its first 12 bytes", installed.substr(0, 12), "Звуковой шрифт оборван"},
+      {"no sample data", Font(100, 100).replace(48, 4, "smpX"), "В звуковом шрифте нет отсчётов звука"},
+      {"a sample past the sample data", Font(100, 101), "Образец № 0 звукового шрифта лежит вне его отсчётов"},
+      {"a table of broken records", Font(100, 100, std::string(6, '\0')), "Таблица pgen звукового шрифта неполна"},
+      {"no preset tables", Font(100, 100).substr(0, 58), "Звуковой шрифт оборван"},
+      {"random bytes", std::string(4096, '\x5A'), "Это не звуковой шрифт SoundFont"},
+      {"empty", "", "Это не звуковой шрифт SoundFont"},
   };
   for (const Case& c : cases) {
     std::ofstream("font.sf2", std::ios::binary | std::ios::trunc) << c.bytes;
@@ -101,7 +101,7 @@ TEST(SoundFont, ADamagedOneNamedInTheEnvironmentStopsTheCheck) {
     message = error.what();
   }
   unsetenv("SDL_SOUNDFONTS");
-  EXPECT_EQ(message, "Образец № 0 банка инструментов лежит вне его отсчётов (font.sf2).");
+  EXPECT_EQ(message, "Образец № 0 звукового шрифта лежит вне его отсчётов (font.sf2).");
   const std::string debians = SoundFontPath();
   EXPECT_TRUE(debians == kDefaultSoundFont || debians == kTimGM6mbSoundFont) << debians;
 }
