@@ -60,21 +60,25 @@ inline constexpr double kMostDcOffset = 0.005;
 
 // The sounds that can sound together. The lock's two sounds, and About (opened from the menu
 // bar over the lock) with its OK click; the tune with the click and the jingle of the title
-// screen; a place's ambience with the click of the buttons and the jingle.
-inline constexpr std::array kOverlaps{
-    std::pair{kvartulin::EnterSound, kvartulin::AlarmSound},       std::pair{kvartulin::EnterSound, kvartulin::AboutSound},
-    std::pair{kvartulin::AlarmSound, kvartulin::AboutSound},       std::pair{kvartulin::ClickSound, kvartulin::AboutSound},
-    std::pair{kvartulin::MenuMusic, kvartulin::ClickSound},        std::pair{kvartulin::MenuMusic, kvartulin::AboutSound},
-    std::pair{Id::MediaPlayer5, kvartulin::ClickSound}, std::pair{Id::MediaPlayer5, kvartulin::AboutSound},
-    std::pair{Id::MediaPlayer6, kvartulin::ClickSound}, std::pair{Id::MediaPlayer6, kvartulin::AboutSound},
-    std::pair{Id::MediaPlayer7, kvartulin::ClickSound}, std::pair{Id::MediaPlayer7, kvartulin::AboutSound},
-    std::pair{Id::MediaPlayer8, kvartulin::ClickSound}, std::pair{Id::MediaPlayer8, kvartulin::AboutSound},
-    std::pair{Id::MediaPlayer9, kvartulin::ClickSound}, std::pair{Id::MediaPlayer9, kvartulin::AboutSound},
-    std::pair{Id::MediaPlayer10, kvartulin::ClickSound}, std::pair{Id::MediaPlayer10, kvartulin::AboutSound},
-    // "Меню" chosen in a place starts the tune while the place's ambience plays on under it.
-    std::pair{kvartulin::MenuMusic, Id::MediaPlayer5}, std::pair{kvartulin::MenuMusic, Id::MediaPlayer6},
-    std::pair{kvartulin::MenuMusic, Id::MediaPlayer7}, std::pair{kvartulin::MenuMusic, Id::MediaPlayer8},
-    std::pair{kvartulin::MenuMusic, Id::MediaPlayer9}, std::pair{kvartulin::MenuMusic, Id::MediaPlayer10},
-};
+// screen; a place's ambience with the click of the buttons and the jingle; and the tune with
+// each ambience, since "Меню" chosen in a place starts the tune while the place's ambience
+// plays on under it.
+using Overlap = std::pair<Id, Id>;
+inline constexpr auto kOverlaps = [] {
+  constexpr std::array kAlways{
+      Overlap{kvartulin::EnterSound, kvartulin::AlarmSound}, Overlap{kvartulin::EnterSound, kvartulin::AboutSound},
+      Overlap{kvartulin::AlarmSound, kvartulin::AboutSound}, Overlap{kvartulin::ClickSound, kvartulin::AboutSound},
+      Overlap{kvartulin::MenuMusic, kvartulin::ClickSound},  Overlap{kvartulin::MenuMusic, kvartulin::AboutSound},
+  };
+  std::array<Overlap, kAlways.size() + 3 * kAmbiences.size()> all{};
+  std::size_t n = 0;
+  for (const Overlap& overlap : kAlways) all[n++] = overlap;
+  for (Id ambience : kAmbiences) {
+    all[n++] = {ambience, kvartulin::ClickSound};
+    all[n++] = {ambience, kvartulin::AboutSound};
+  }
+  for (Id ambience : kAmbiences) all[n++] = {kvartulin::MenuMusic, ambience};
+  return all;
+}();
 
 }  // namespace kvartulin::sounds
