@@ -3,7 +3,8 @@
 # LeakSanitizer, on an X server of its own with a window manager, and leaves it through each way
 # out a player has: the close box (Alt+F4 asks the same of the window) at the lock, on the title
 # and in a place, "Выход" in the "Файл" menu, the title screen's exit, and "Выход" on the
-# congratulations panel at the end of the story. Each must end the game with exit code 0 and no report from any sanitizer.
+# congratulations panel at the end of the story. Each must end the game with exit code 0 and
+# no report from any sanitizer.
 # Usage: exits_test.sh PATH_TO_KVARTULIN PATH_TO_WAY_OUT_PLACES
 set -uo pipefail
 

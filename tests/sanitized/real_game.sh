@@ -31,10 +31,10 @@ window_is_up() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   origin_x=$X origin_y=$((Y + HEIGHT - 646))
 }
-# start_game WHY [PROGRAM]: the game (by default $game) with its window up and active.
+# start_game WHY: the game with its window up and active.
 start_game() {
   : >"$work/game.log"
-  QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "${2:-$game}" >"$work/game.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
   game_pid=$!
   wait_for window_is_up || fail "$1: no window came up"
   xdotool windowactivate --sync "$window" >/dev/null 2>&1
