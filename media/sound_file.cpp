@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -121,10 +120,13 @@ std::string ReadTrack(Reader track, std::size_t number, std::size_t& notes) {
 }  // namespace
 
 bool IsMidi(std::string_view path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".mid";
+  // Letters folded as ASCII folds them, whatever the player's locale: Turkish lowers "I" to a
+  // dotless "ı", and std::tolower would then leave ".MID" as it is.
+  const std::string extension = std::filesystem::path(path).extension().string();
+  constexpr std::string_view kMidi = ".mid";
+  return std::equal(extension.begin(), extension.end(), kMidi.begin(), kMidi.end(), [](char c, char lower) {
+    return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == lower;
+  });
 }
 
 SoundFile::SoundFile(const std::string& path, std::size_t atMost) {

@@ -13,6 +13,8 @@ packages=(
   # The start-up failure test runs the game on its own X server, reads its error box through
   # the accessibility bus and answers it.
   xvfb xdotool at-spi2-core dbus python3-pyatspi
+  # The tune's test makes Turkish and Azerbaijani locales of its own from these sources.
+  locales
   # Only the Orca test: the screen reader with a silent voice and a window manager to give the
   # game the focus.
   orca speech-dispatcher openbox procps

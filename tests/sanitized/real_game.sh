@@ -2,7 +2,8 @@
 # server of their own; sourced after `set -uo pipefail`, with $game the program and $places the
 # way_out_places tool. Starts the X server, reads the way out into $steps and the named places
 # into $place (place[exit] is "X Y"), and gives `start_game`, `click_at`, `take`,
-# `choose_from_file_menu`, `ended` and `ends_clean`.
+# `choose_from_file_menu`, `ended` and `ends_clean`. The game's environment may be added to in
+# $game_env (settings as env takes them).
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/own_x_server.sh"
 keeper=""
@@ -21,6 +22,7 @@ while IFS= read -r line; do
   if [[ $line == [a-z]* ]]; then place[${line%% *}]=${line#* }; else steps+=("$line"); fi
 done < <("$places")
 
+game_env=()
 window=""
 origin_x=0 origin_y=0
 # The client area lies under the menu bar, at the bottom of the window Qt reports (with no
@@ -34,7 +36,7 @@ window_is_up() {
 # start_game WHY: the game with its window up and active.
 start_game() {
   : >"$work/game.log"
-  QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+  env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "${game_env[@]}" "$game" >"$work/game.log" 2>&1 &
   game_pid=$!
   wait_for window_is_up || fail "$1: no window came up"
   xdotool windowactivate --sync "$window" >/dev/null 2>&1
