@@ -57,22 +57,21 @@ class FontReader {
     if (chunk.at + chunk.size > end) Refuse("Блок " + chunk.tag + " звукового шрифта выходит за его конец", path_);
     return chunk;
   }
-  // The LIST chunk of `type` among those from `at` to `end`.
+  // The LIST chunk of `type` that must stand at `at`.
   Chunk List(std::string_view type, std::uint64_t at, std::uint64_t end) const {
-    for (; at + 8 <= end;) {
-      const Chunk chunk = ChunkAt(at, end);
-      if (chunk.tag == "LIST" && chunk.size >= 4) {
-        const std::vector<std::uint8_t> name = Read(chunk.at, 4);
-        if (std::string_view(reinterpret_cast<const char*>(name.data()), 4) == type)
-          return {std::string(type), chunk.at + 4, chunk.size - 4};
-      }
-      at = chunk.at + chunk.size + (chunk.size & 1);
-    }
-    Refuse("В звуковом шрифте нет списка " + std::string(type), path_);
+    const Chunk chunk = ChunkAt(at, end);
+    if (chunk.tag != "LIST" || chunk.size < 4 || !HasName(chunk.at, type))
+      Refuse("В звуковом шрифте нет списка " + std::string(type) + " на своём месте", path_);
+    return {std::string(type), chunk.at + 4, chunk.size - 4};
   }
   std::uint64_t size() const { return size_; }
 
  private:
+  bool HasName(std::uint64_t at, std::string_view name) const {
+    const std::vector<std::uint8_t> read = Read(at, 4);
+    return std::string_view(reinterpret_cast<const char*>(read.data()), 4) == name;
+  }
+
   int file_;
   std::uint64_t size_;
   const std::string& path_;
@@ -96,13 +95,15 @@ void CheckFont(const FontReader& font, const std::string& path) {
   const std::uint64_t end = 8 + std::uint64_t{Le32(head.data() + 4)};
   if (end > font.size()) Refuse("Звуковой шрифт оборван", path);
 
-  font.List("INFO", 12, end);
-  const Chunk samples = font.List("sdta", 12, end);
+  // The three lists follow one another in this order, and the synthesiser reads them so: a
+  // file whose first chunk is none of them is refused at once, however long it is.
+  const Chunk info = font.List("INFO", 12, end);
+  const Chunk samples = font.List("sdta", info.at + info.size + (info.size & 1), end);
   const Chunk smpl = font.ChunkAt(samples.at, samples.at + samples.size);
   if (smpl.tag != "smpl") Refuse("В звуковом шрифте нет отсчётов звука", path);
   const std::uint64_t sampleCount = smpl.size / 2;
 
-  const Chunk presets = font.List("pdta", 12, end);
+  const Chunk presets = font.List("pdta", samples.at + samples.size + (samples.size & 1), end);
   if (presets.size > kMaxPresetTableBytes) Refuse("Таблицы пресетов звукового шрифта слишком велики", path);
   std::uint64_t at = presets.at;
   for (const auto& [name, record] : kTables) {

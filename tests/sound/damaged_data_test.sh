@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Starts a copy of the real game offscreen, its data/ and modules beside it, once for each way
 # each of its eleven sound files can be damaged: missing, empty, a directory, cut to its
-# header, cut in half, random bytes, and far too large (sparse); then for each way the soundfont (named through SDL_SOUNDFONTS) and each
-# of the two sound modules can be damaged, and for a tune whose time division the synthesiser
-# cannot count. Every run must end within 2 s with exit code 1 and one line on standard error
-# that names the damaged file: none may crash, hang, wait for a box nobody sees, or start with
-# a sound that would play as silence. Without any display, or with one nobody answers, the
-# game says so in one line and ends with 1 too; without a sound device it says so, and how to
-# play silently.
+# header, cut in half, random bytes, and far too large (sparse); then for each way the
+# soundfont (named through SDL_SOUNDFONTS) can be damaged, also as a header followed by nothing
+# but zeros, written or sparse, and each of the two sound modules, and for a tune whose time
+# division the synthesiser cannot count. Every run must end within 2 s with exit code 1 and one
+# line on standard error that names the damaged file: none may crash, hang, wait for a box
+# nobody sees, or start with a sound that would play as silence. Without any display, or with
+# one nobody answers, the game says so in one line and ends with 1 too; without a sound device
+# it says so, and how to play silently.
 # Usage: damaged_data_test.sh PATH_TO_KVARTULIN FOLDER_WITH_THE_GENERATED_DATA SOUND_FILE...
 # (the sound files' paths in the data folder, in the order the channels open them)
 set -uo pipefail
@@ -35,6 +36,9 @@ random_bytes() {
   printf '%b' "$out"
 }
 
+# A soundfont's first twelve bytes, its RIFF size `$1`.
+riff_head() { printf 'RIFF%b%bsfbk' "$(printf '\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)))" "$(printf '\\x%02x\\x%02x' $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
+
 damage() {
   local how=$1 file=$2
   # The folder is hard links to the generated files and the built program: never write
@@ -54,6 +58,15 @@ damage() {
     # A tune's time division, bytes 12 and 13: none, or SMPTE frames.
     division-0) printf '\x00\x00' | dd of="$file" bs=1 seek=12 conv=notrunc status=none ;;
     division-smpte) printf '\xE2\x50' | dd of="$file" bs=1 seek=12 conv=notrunc status=none ;;
+    # A soundfont's header and nothing but zeros after it, as a download made room for it and
+    # never filled it: 64 MiB written, or 4 GiB not even on the disk.
+    zeroed | sparse)
+      local size=$([ "$how" = zeroed ] && echo $((64 << 20)) || echo $((4 << 30)))
+      rm "$file"
+      riff_head $((size - 8)) >"$file"
+      truncate -s "$size" "$file"
+      if [ "$how" = zeroed ]; then dd if=/dev/zero of="$file" bs=1M seek=1 count=63 conv=notrunc status=none; fi
+      ;;
   esac
 }
 
@@ -107,7 +120,7 @@ for module in "${modules[@]}"; do
     new_case && damage "$how" "$module" && run "$module $how" "$module"
   done
 done
-for how in missing empty directory header half random; do
+for how in missing empty directory header half random zeroed sparse; do
   new_case && cp "$soundfont" font.sf2 && damage "$how" font.sf2 && run "soundfont $how" font.sf2 SDL_SOUNDFONTS="$PWD/font.sf2"
 done
 
