@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
-#include <QMessageBox>
 #include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
@@ -15,6 +14,8 @@
 #include <string_view>
 
 #include "app/data_folder.h"
+#include "app/options.h"
+#include "app/sound_box.h"
 #include "view/fonts.h"
 #include "view/form1_window.h"
 #include "media/sound_open_error.h"
@@ -69,6 +70,7 @@ bool CanShowWindows() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> answered = kvartulin::AnswerOptions(argc, argv)) return *answered;
   XConnection probe(nullptr, xcb_disconnect);
   if (const std::optional<std::string> display = XDisplay()) {
     std::string why;
@@ -105,7 +107,7 @@ int main(int argc, char** argv) {
     std::cerr << "kvartulin: " << text << '\n';
     if (error.cause() == kvartulin::SoundOpenError::Cause::Device)
       std::cerr << "kvartulin: to play without sound, start the game as: SDL_AUDIODRIVER=dummy kvartulin\n";
-    if (CanShowWindows()) QMessageBox::critical(nullptr, "Квартулин", QString::fromStdString(text));
+    if (CanShowWindows()) kvartulin::ShowSoundBox(error);
     return 1;
   }
   window.show();

@@ -11,7 +11,7 @@ file(REMOVE_RECURSE ${_usr}/bin)
 file(GLOB _entries ${_usr}/share/applications/*.desktop)
 foreach(_entry ${_entries})
   file(READ ${_entry} _text)
-  string(REGEX REPLACE "\nExec=kvartulin" "\nExec=/usr/games/kvartulin" _text "${_text}")
+  string(REGEX REPLACE "\n(Exec=[^\n]*)kvartulin\n" "\n\\1/usr/games/kvartulin\n" _text "${_text}")
   file(WRITE ${_entry} "${_text}")
 endforeach()
 
