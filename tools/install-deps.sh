@@ -23,6 +23,9 @@ packages=(
   x11-utils
   # The package test builds the Debian package and checks it, its desktop entry and metainfo.
   dpkg-dev lintian desktop-file-utils appstream
+  # The package's README takes its sections on how to play from the manual pages, rendered;
+  # the package test reads the pages as man shows them.
+  groff-base man-db
 )
 # Tools for looking at and listening to the running game by hand, and for the start-up bench
 # (bench/startup), which watches for the first frame through the X DAMAGE extension.
