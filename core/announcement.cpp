@@ -6,6 +6,7 @@
 
 #include "core/accessible_names.h"
 #include "core/covering.h"
+#include "core/descriptions.h"
 #include "core/game_content.h"
 
 namespace kvartulin {
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int kSlotTop = 16;
 constexpr int kSlotStep = 56;
+
+constexpr std::string_view kNewAction = "Новое действие";
+constexpr std::string_view kNewActions = "Новые действия";
 
 bool IsScreen(Id id) { return id == Id::Form1 || Spec(id).kind == Kind::Panel; }
 
@@ -49,12 +53,43 @@ void Append(std::string& said, std::string_view sentence) {
   said += sentence;
 }
 
-// A screen other than a place: its name, then the lines written on it.
+// A screen other than a place: its name, then the lines written on it, labels and boxes alike
+// (the About panel's text is a box).
 std::string ScreenText(const TForm1& form, Id screen) {
   std::string said;
   if (screen != Id::Form1) Append(said, AccessibleName(screen));
-  for (const ControlSpec& c : kLayout)
-    if (c.container == screen && c.id != screen && c.kind == Kind::Label && OnScreen(form, c.id)) Append(said, c.text);
+  for (const ControlSpec& c : kLayout) {
+    if (c.container != screen || c.id == screen || !OnScreen(form, c.id)) continue;
+    if (c.kind == Kind::Label) Append(said, c.text);
+    if (c.kind != Kind::Memo) continue;
+    // Line by line, each heard as a sentence of its own.
+    std::string_view text = form.Text(c.id);
+    while (!text.empty()) {
+      const std::size_t end = std::min(text.find('\n'), text.size());
+      Append(said, text.substr(0, end));
+      text.remove_prefix(std::min(end + 1, text.size()));
+    }
+  }
+  return said;
+}
+
+// The place a screen is, or lies in, as the password prompt lies in the classroom.
+std::optional<Location> PlaceOf(Id screen) {
+  for (Id id = screen; id != Id::Form1; id = Spec(id).container)
+    if (const std::optional<Location> location = LocationOf(id)) return location;
+  return std::nullopt;
+}
+
+// "Действие: …" or "Действия: …; …" (`one` or `many`), nothing for none. The actions are
+// parted by semicolons, since their own words hold commas.
+std::string Actions(std::string_view one, std::string_view many, const std::vector<std::string_view>& actions) {
+  if (actions.empty()) return {};
+  std::string said(actions.size() == 1 ? one : many);
+  said += ": ";
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    if (i > 0) said += "; ";
+    said += actions[i];
+  }
   return said;
 }
 
@@ -105,21 +140,44 @@ std::string Inventory(const TForm1& form) {
   return said;
 }
 
-std::string Arrival(const TForm1& form, Location location) {
+std::string Arrival(const TForm1& form, Location location, ToldActions* told) {
   const Id panel = SpecOf(location).panel;
   std::string said(AccessibleName(panel));
+  Append(said, SceneDescription(location));
   std::string present;
   // The figures are drawn over the place's opaque background: the people and the things.
   for (const ControlSpec& c : kLayout) {
     if (c.container != panel || c.kind != Kind::Picture || !c.style.transparent || !OnScreen(form, c.id)) continue;
-    if (!present.empty()) present += ", ";
+    present += present.empty() ? "Здесь: " : "; ";
     present += c.text;
+    if (const std::string_view doing = FigureDoing(c.id); !doing.empty()) present += ", " + std::string(doing);
   }
   Append(said, present);
+  // The place's own actions, in its action box; a screen inside it tells its own.
+  std::vector<std::string_view> known, fresh;
+  for (const ControlSpec& c : kLayout) {
+    const ControlSpec& box = Spec(c.container);
+    if (c.kind != Kind::Button || box.kind != Kind::GroupBox || box.container != panel || !OnScreen(form, c.id)) continue;
+    const bool isNew = told && !(*told)[Index(c.id)];
+    (isNew ? fresh : known).push_back(Trimmed(c.text));
+    if (told) (*told)[Index(c.id)] = true;
+  }
+  Append(said, Actions("Действие", "Действия", known));
+  Append(said, Actions(kNewAction, kNewActions, fresh));
   return said;
 }
 
-std::string Announcement(const Sight& before, const TForm1& form, Id control) {
+std::string Surroundings(const TForm1& form) {
+  // The topmost screen in front, as the About panel lies over all and the prompt over its place.
+  for (auto c = kLayout.rbegin(); c != kLayout.rend(); ++c) {
+    if (!IsScreen(c->id) || !InFront(form, c->id)) continue;
+    if (const std::optional<Location> location = PlaceOf(c->id); location && LocationOf(c->id)) return Arrival(form, *location);
+    return ScreenText(form, c->id);
+  }
+  return {};
+}
+
+std::string Announcement(const Sight& before, const TForm1& form, Id control, ToldActions& told) {
   std::string said;
   bool screenCame = false;
   for (const ControlSpec& c : kLayout) {
@@ -127,7 +185,7 @@ std::string Announcement(const Sight& before, const TForm1& form, Id control) {
     const std::optional<Location> location = LocationOf(c.id);
     const bool pressedAgain = location && control == SpecOf(*location).button;
     if (before.inFront[Index(c.id)] && !pressedAgain) continue;
-    Append(said, location ? Arrival(form, *location) : ScreenText(form, c.id));
+    Append(said, location ? Arrival(form, *location, &told) : ScreenText(form, c.id));
     screenCame = true;
   }
   if (form.LinesSaid() != before.linesSaid) Append(said, form.Text(Id::Memo1));
@@ -137,14 +195,11 @@ std::string Announcement(const Sight& before, const TForm1& form, Id control) {
 
   std::vector<std::string_view> offered;
   for (const ControlSpec& c : kLayout)
-    if (c.kind == Kind::Button && !before.buttons[Index(c.id)] && OnScreen(form, c.id)) offered.push_back(Trimmed(c.text));
-  if (offered.empty()) return said;
-  std::string buttons(offered.size() == 1 ? "Новое действие: " : "Новые действия: ");
-  for (std::size_t i = 0; i < offered.size(); ++i) {
-    if (i > 0) buttons += ", ";
-    buttons += offered[i];
-  }
-  Append(said, buttons);
+    if (c.kind == Kind::Button && !before.buttons[Index(c.id)] && OnScreen(form, c.id)) {
+      offered.push_back(Trimmed(c.text));
+      told[Index(c.id)] = true;
+    }
+  Append(said, Actions(kNewAction, kNewActions, offered));
   return said;
 }
 

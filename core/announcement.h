@@ -1,7 +1,8 @@
 #pragma once
 // What a player who cannot see the window is told after each event, besides what the control
-// in their hands says of itself: the screen or the place that has come to the front, then
-// the line the dialogue box was given, then the buttons newly offered where the player is.
+// in their hands says of itself: the screen or the place that has come to the front (a place
+// with what a sighted player sees there and the actions it offers), then the line the
+// dialogue box was given, then the buttons newly offered where the player is.
 
 #include <bitset>
 #include <string>
@@ -21,8 +22,17 @@ struct Sight {
 
 Sight Look(const TForm1& form);
 
-// The place's name, then who and what is there to be seen.
-std::string Arrival(const TForm1& form, Location location);
+// The actions a player has been told of. An action told once is not new again, wherever it
+// is offered next; one offered while the player was elsewhere is new when its place is reached.
+using ToldActions = std::bitset<kControlCount>;
+
+// The place's name, what its backdrop shows, who and what is there, then the actions it
+// offers. With `told`, those not told before are told as new, and are marked told.
+std::string Arrival(const TForm1& form, Location location, ToldActions* told = nullptr);
+
+// All there is to see in front of the player, as on arrival: the place, or the screen and what
+// is written on it.
+std::string Surroundings(const TForm1& form);
 
 // The inventory slot (1 to 8) whose picture `id` is, or 0 when it is no item's picture. The
 // slot is the number the player types into the action boxes.
@@ -42,7 +52,8 @@ std::string Inventory(const TForm1& form);
 // nothing came to the front and nothing was said. Pressing the button of the place the
 // player stands in tells the place again. Buttons are told only where no screen came to the
 // front, since a new screen brings its buttons with it, and a button uncovered again is no
-// new one. An item that came into the inventory is told with its slot, after the line.
-std::string Announcement(const Sight& before, const TForm1& form, Id control);
+// new one. An item that came into the inventory is told with its slot, after the line. Every
+// action told is marked in `told`.
+std::string Announcement(const Sight& before, const TForm1& form, Id control, ToldActions& told);
 
 }  // namespace kvartulin

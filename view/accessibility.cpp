@@ -10,8 +10,8 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
@@ -20,8 +20,10 @@
 #include "core/accessible_names.h"
 #include "core/announcement.h"
 #include "core/covering.h"
+#include "core/descriptions.h"
 #include "core/events.h"
 #include "view/form1_window.h"
+#include "view/text_box_accessibility.h"
 #include "view/text.h"
 
 namespace kvartulin {
@@ -66,8 +68,10 @@ class ControlInterface : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     // An item carries its slot, the number the player types to use it.
     if (t == QAccessible::Name) return ToQString(SlotOf(id_) != 0 ? ItemName(id_) : std::string(AccessibleName(id_)));
-    // A picture's hint is its tooltip, and what is written on an item is read with it.
+    // A place's backdrop is described as a sighted player sees it, a person by what they are
+    // doing; any other picture by its hint, its tooltip, with what is written on an item.
     if (t == QAccessible::Description && Spec(id_).kind == Kind::Picture) {
+      if (const std::string_view seen = PictureDescription(id_); !seen.empty()) return ToQString(seen);
       const std::string writing = ItemWriting(id_);
       return ToQString(writing.empty() ? std::string(Spec(id_).text) : std::string(Spec(id_).text) + ": " + writing);
     }
@@ -139,91 +143,6 @@ class ControlInterface : public QAccessibleWidget {
   }
 
   Id id_;
-};
-
-// The dialogue box, read by paragraph. Every answer is one paragraph, so a reader asking for
-// the line at the caret is given the whole answer rather than its first wrapped line. Offsets
-// a reader kept from a longer answer are held to the text it has now.
-class DialogueInterface : public QAccessibleWidget, public QAccessibleTextInterface {
- public:
-  explicit DialogueInterface(QPlainTextEdit* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
-
-  void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(t);
-  }
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return ToQString(AccessibleName(Id::Memo1));
-    if (t == QAccessible::Value) return Plain();
-    return QAccessibleWidget::text(t);
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    s.readOnly = true;
-    s.multiLine = true;
-    s.selectableText = true;
-    return s;
-  }
-
-  QString text(int start, int end) const override {
-    start = Held(start);
-    return Plain().mid(start, Held(end) - start);
-  }
-  int characterCount() const override { return static_cast<int>(Plain().size()); }
-  int cursorPosition() const override { return Held(Memo()->textCursor().position()); }
-  void setCursorPosition(int position) override {
-    QTextCursor cursor = Memo()->textCursor();
-    cursor.setPosition(Held(position));
-    Memo()->setTextCursor(cursor);
-  }
-
-  int selectionCount() const override { return Memo()->textCursor().hasSelection() ? 1 : 0; }
-  void selection(int index, int* start, int* end) const override {
-    const QTextCursor cursor = Memo()->textCursor();
-    *start = *end = 0;
-    if (index != 0 || !cursor.hasSelection()) return;
-    *start = Held(cursor.selectionStart());
-    *end = Held(cursor.selectionEnd());
-  }
-  void setSelection(int, int start, int end) override {
-    QTextCursor cursor = Memo()->textCursor();
-    cursor.setPosition(Held(start));
-    cursor.setPosition(Held(end), QTextCursor::KeepAnchor);
-    Memo()->setTextCursor(cursor);
-  }
-  void addSelection(int start, int end) override { setSelection(0, start, end); }
-  void removeSelection(int) override {
-    QTextCursor cursor = Memo()->textCursor();
-    cursor.clearSelection();
-    Memo()->setTextCursor(cursor);
-  }
-
-  QRect characterRect(int offset) const override {
-    QTextCursor cursor(Memo()->document());
-    cursor.setPosition(Held(offset));
-    const QRect caret = Memo()->cursorRect(cursor);
-    const QString character = text(offset, offset + 1);
-    const int width = character.isEmpty() ? 0 : Memo()->fontMetrics().horizontalAdvance(character);
-    return {Memo()->viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height())};
-  }
-  int offsetAtPoint(const QPoint& point) const override {
-    const QPoint local = Memo()->viewport()->mapFromGlobal(point);
-    if (!Memo()->viewport()->rect().contains(local)) return -1;
-    return Memo()->cursorForPosition(local).position();
-  }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = 0;
-    *end = offset < 0 || offset > characterCount() ? 0 : characterCount();
-    return {};
-  }
-
- private:
-  QPlainTextEdit* Memo() const { return static_cast<QPlainTextEdit*>(widget()); }
-  QString Plain() const { return Memo()->toPlainText(); }
-  int Held(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
 // The announcer reads as a notification: shown anew, it is spoken at once.
@@ -327,7 +246,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!w || w->isWindow() || !WindowOf(w)) return nullptr;
   const std::optional<Id> id = IdOf(w);
   if (!id) return nullptr;
-  if (*id == Id::Memo1) return new DialogueInterface(static_cast<QPlainTextEdit*>(w));
+  if (*id == Id::Memo1) return DialogueAccessible(static_cast<QPlainTextEdit*>(w));
+  if (Spec(*id).kind == Kind::Edit) return EditBoxAccessible(static_cast<QLineEdit*>(w));
   switch (Spec(*id).kind) {
     case Kind::Window:
     case Kind::Panel:

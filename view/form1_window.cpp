@@ -1,6 +1,8 @@
 #include "view/form1_window.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -175,11 +177,24 @@ void Form1Window::BuildControls(QWidget* client) {
 }
 
 void Form1Window::BuildKeys() {
-  // F10 opens the menu bar, as it does in the desktop's own programs.
+  // F10 takes the menu bar over to the keys, as Alt does and as F10 does in the desktop's own
+  // programs: its first menu lit, Left and Right along the bar (to "О программе" too, which has
+  // no menu of its own), Down or Return to open, Escape to leave. The focus goes with the lit
+  // item, and a screen reader says it.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(menuKey, &QShortcut::activated, this, [this] {
-    if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().first());
+    // Alt pressed and let go where the focus is, as the bar waits to see it.
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    for (const auto& [type, modifiers] : {std::pair{QEvent::ShortcutOverride, Qt::AltModifier},
+                                          std::pair{QEvent::KeyPress, Qt::AltModifier},
+                                          std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
+      QKeyEvent alt(type, Qt::Key_Alt, modifiers);
+      QCoreApplication::sendEvent(focused, &alt);
+    }
   });
+  // F3 looks around: the place in front told again as on arrival, or the screen in front.
+  auto* lookKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
+  connect(lookKey, &QShortcut::activated, this, [this] { announcer_->Say(ToQString(Surroundings(form_))); });
   // F2 reads the inventory aloud, slot by slot.
   auto* inventoryKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
   connect(inventoryKey, &QShortcut::activated, this, [this] {
@@ -221,7 +236,7 @@ void Form1Window::OnEvent(Id control, Event event) {
   const Sight before = event == Event::Click ? Look(form_) : Sight{};
   Dispatch(form_, control, event);
   Mirror();
-  if (event == Event::Click) announcer_->Say(ToQString(Announcement(before, form_, control)));
+  if (event == Event::Click) announcer_->Say(ToQString(Announcement(before, form_, control, told_)));
 }
 
 void Form1Window::OnTextEdited(Id control, std::string_view text) { form_.SetText(control, text); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 
+#include "core/announcement.h"
 #include "core/form1.h"
 #include "view/control_events.h"
 
@@ -61,6 +62,8 @@ class Form1Window : public QMainWindow, public ControlEvents {
   bool firstFrameSeen_ = false;
   // The controls on screen when the window last mirrored the game.
   std::bitset<kControlCount> seen_;
+  // The actions a screen reader has told of.
+  ToldActions told_;
 };
 
 }  // namespace kvartulin

@@ -116,7 +116,11 @@ class WholeCharacters : public QValidator {
 };
 
 QWidget* MakeEdit(const ControlSpec& spec, ControlEvents& events, QWidget* parent) {
-  auto* edit = new EditWidget(ToQString(spec.text), parent);
+  auto* edit = new EditWidget(parent);
+  // Named before it holds a text: a screen reader that is already listening asks for the box's
+  // description at its first change, and the box is known by its name.
+  edit->setObjectName(ToQString(spec.name));
+  edit->setText(ToQString(spec.text));
   edit->setMaxLength(kMaxTextLength);
   edit->setValidator(new WholeCharacters(edit));
   edit->setFont(FontOf(spec.style.font));

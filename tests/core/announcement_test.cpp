@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/announcement.h"
+#include "core/descriptions.h"
 #include "core/game_content.h"
 #include "support/game.h"
 
@@ -12,57 +13,133 @@ namespace {
 using enum Id;
 
 // Runs a click of `control` on the game and returns what it announces.
-std::string Click(Game& game, Id control) {
+std::string Click(Game& game, Id control, ToldActions& told) {
   const Sight before = Look(game.form);
   Dispatch(game.form, control, Event::Click);
-  return Announcement(before, game.form, control);
+  return Announcement(before, game.form, control, told);
 }
 
-TEST(Announcement, ThePlaceComesFirstThenTheLineSaid) {
+// A place as it is told on arrival: its name, what its backdrop shows, then `rest`.
+std::string Place(Location location, std::string_view rest) {
+  return std::string(Spec(SpecOf(location).button).text) + ". " + std::string(SceneDescription(location)) + " " +
+         std::string(rest);
+}
+
+// Each place told on the first arrival: what a sighted player sees there, who and what is
+// drawn apart (a person with what they are doing), and the actions offered, all new. On the
+// next arrival the same actions are no longer new.
+TEST(Announcement, ArrivalTellsWhatIsSeenAndWhatCanBeDone) {
+  struct Case {
+    Location location;
+    std::string_view there;
+    std::string_view action;
+  };
+  const Case cases[]{
+      {Location::Informatics, "Здесь: Мирель Дюсо, стоит у своего стола лицом к классу; Лист чистой бумаги. ",
+       "Спросить у Мирель Дюсо разрешения посидеть на компьютере"},
+      {Location::SchoolExit, "Здесь: Злобный охранник, стоит у двери с дубинкой; Зажигалкка. ", "Попроситься выйти наружу"},
+      {Location::SecretaryRoom, "Здесь: Листочек с телефоном школы. ", "Попросить записку"},
+      {Location::Staircase, "Здесь: Уборщица, стоит посреди площадки в фартуке. ", "Попросить уборщицу вымыть лестницу почище"},
+      {Location::Toilet, "", "Спросить Тумо про самочуствие"},
+      {Location::Wardrobe, "Здесь: Ключ от гардероба. ", "Сказать Гарсу, что он ламер."},
+  };
   Game game;
   game.Play();
-  EXPECT_EQ(Click(game, Button2), "Выход из школы. Злобный охранник, Зажигалкка");
-  EXPECT_EQ(Click(game, Button12),
+  ToldActions told;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Spec(SpecOf(c.location).button).text);
+    EXPECT_FALSE(SceneDescription(c.location).empty());
+    const Id button = SpecOf(c.location).button;
+    EXPECT_EQ(Click(game, button, told), Place(c.location, std::string(c.there) + "Новое действие: " + std::string(c.action)));
+    EXPECT_EQ(Click(game, button, told), Place(c.location, std::string(c.there) + "Действие: " + std::string(c.action)));
+  }
+}
+
+// An action offered where the player is not, or offered by the arrival itself, is new when the
+// place is reached; one offered by a click where the player stands is new at once.
+TEST(Announcement, ActionsOfferedOutOfSightAreNewOnArrival) {
+  Game game;
+  game.Play();
+  ToldActions told;
+  for (Id place : {Button3, Button4, Button6}) Click(game, place, told);
+  game.form.flags = {.GuardWarned = 1, .AskedSecretary = 1, .TeasedAttendant = 1, .AskedSmoker = 1, .AskedCleaner = 1};
+  EXPECT_EQ(Click(game, Button6, told),
+            Place(Location::Wardrobe, "Здесь: Ключ от гардероба. Действие: Сказать Гарсу, что он ламер. Новое действие: "
+                                      "Задать вопрос о том, как выбраться из школы."));
+  // The question answered offers two actions elsewhere: not told here.
+  EXPECT_EQ(Click(game, Button17, told).find("Новое"), std::string::npos);
+  EXPECT_EQ(Click(game, Button4, told),
+            Place(Location::Staircase, "Здесь: Уборщица, стоит посреди площадки в фартуке. Действие: Попросить уборщицу "
+                                       "вымыть лестницу почище. Новое действие: Сказать, что гардероб открыт"));
+  EXPECT_EQ(Click(game, Button3, told),
+            Place(Location::SecretaryRoom, "Здесь: Листочек с телефоном школы. Действие: Попросить записку. Новое действие: "
+                                           "Ещё раз попросить записку"));
+
+  // Offered by a click where the player stands: new at once, and not again on coming back.
+  Click(game, Button2, told);
+  EXPECT_EQ(Click(game, Button12, told),
             "Охранник: Без записки от секретаря не пропускаю! Приказ Сисадмина! Новое действие: Сказать, что у Мирель "
             "Дюсо загорелись все компы, а из-за очков она ничего не слышит.");
-  EXPECT_EQ(Click(game, Button10),
+  EXPECT_EQ(Click(game, Button10, told),
             "Охранник с перекошенным от страха лицом бросился на второй этаж... Новое действие: Ломануться в дверь!");
-  // Upstairs, the guard who ran off is met again and threatens.
-  EXPECT_EQ(Click(game, Button1),
-            "Кабинет информатики. Мирель Дюсо, Злобный охранник, Лист чистой бумаги. "
-            "Охранник: Если это ещё раз повторится, то я тебя своей дубинкой насмерть затыкаю!");
-  // The same place pressed again is told again; the same line said again is said again.
-  EXPECT_EQ(Click(game, Button1),
-            "Кабинет информатики. Мирель Дюсо, Злобный охранник, Лист чистой бумаги. "
-            "Охранник: Если это ещё раз повторится, то я тебя своей дубинкой насмерть затыкаю!");
+  // Upstairs, the guard who ran off is met again and threatens, after what is seen there.
+  EXPECT_EQ(Click(game, Button1, told),
+            Place(Location::Informatics,
+                  "Здесь: Мирель Дюсо, стоит у своего стола лицом к классу; Злобный охранник, стоит в классе с дубинкой; "
+                  "Лист чистой бумаги. Новое действие: Спросить у Мирель Дюсо разрешения посидеть на компьютере. "
+                  "Охранник: Если это ещё раз повторится, то я тебя своей дубинкой насмерть затыкаю!"));
+  // Back at the door, the action offered there before is no longer new.
+  EXPECT_EQ(Click(game, Button2, told),
+            Place(Location::SchoolExit, "Здесь: Злобный охранник, стоит у двери с дубинкой; Зажигалкка. Действие: "
+                                        "Ломануться в дверь!"));
   for (int i = 0; i < 2; ++i)
-    EXPECT_EQ(Click(game, Image11),
+    EXPECT_EQ(Click(game, Image11, told),
               "Мирель Дюсо: Не трожь птичку, положь собачку! Я жду срочного звонка и мне, возможно прийдётся "
               "что-нибудь записать!");
 }
 
 TEST(Announcement, ScreensThatComeToTheFrontAreNamedWithWhatIsWrittenOnThem) {
   Game game;
-  EXPECT_EQ(Click(game, N5), "О программе");
-  EXPECT_EQ(Click(game, Button34), "");  // back to the lock, which was in front all along
-  EXPECT_EQ(Click(game, Button33), "Квартулин. v 1.0.2");
-  EXPECT_EQ(Click(game, Image35), "Настройки");
-  EXPECT_EQ(Click(game, Image31), "Выберите локацию. Чердак Софт - cherdak.example - Kvart");
-  Click(game, Button5);
-  EXPECT_EQ(Click(game, N2), "Квартулин. v 1.0.2. Настройки");
-  EXPECT_EQ(Click(game, Image31), "Туалет на 1-м этаже");
+  ToldActions told;
+  EXPECT_EQ(Click(game, N5, told),
+            "О программе. Квартулин. Программирование и графика: Кирилл Туманов (Kvart). © Чердак Софт, 2003. cherdak.example");
+  EXPECT_EQ(Click(game, Button34, told), "");  // back to the lock, which was in front all along
+  EXPECT_EQ(Click(game, Button33, told), "Квартулин. v 1.0.2");
+  EXPECT_EQ(Click(game, Image35, told), "Настройки");
+  EXPECT_EQ(Click(game, Image31, told), "Выберите локацию. Чердак Софт - cherdak.example - Kvart");
+  Click(game, Button5, told);
+  EXPECT_EQ(Click(game, N2, told), "Квартулин. v 1.0.2. Настройки");
+  EXPECT_EQ(Click(game, Image31, told), Place(Location::Toilet, "Действие: Спросить Тумо про самочуствие"));
+}
+
+// Looking around tells what is in front as on arrival, every action as it is, none new.
+TEST(Announcement, LookingAroundTellsTheScreenInFront) {
+  Game game;
+  EXPECT_EQ(Surroundings(game.form), "Введите пароль доступа");
+  game.Play();
+  EXPECT_EQ(Surroundings(game.form), "Выберите локацию. Чердак Софт - cherdak.example - Kvart");
+  game.form.Button2Click();
+  EXPECT_EQ(Surroundings(game.form),
+            Place(Location::SchoolExit, "Здесь: Злобный охранник, стоит у двери с дубинкой; Зажигалкка. Действие: "
+                                        "Попроситься выйти наружу"));
+  game.form.N5Click();
+  EXPECT_TRUE(Surroundings(game.form).starts_with("О программе. Квартулин."));
+  game.form.Button30Click();  // "OK" on the About panel
+  game.form.Button1Click();
+  game.form.Show(Id::Panel7);  // the password prompt, over its place
+  EXPECT_EQ(Surroundings(game.form), "Ввести пароль");
 }
 
 TEST(Announcement, NothingToTellWhenNothingNewIsSeenAndNothingIsSaid) {
   Game game;
   game.Play();
-  Click(game, Button3);
-  EXPECT_EQ(Click(game, Button3), "Секретарь. Листочек с телефоном школы");
-  EXPECT_EQ(Click(game, Image8), "");
+  ToldActions told;
+  Click(game, Button3, told);
+  EXPECT_EQ(Click(game, Image8, told), "");
   // A button offered elsewhere is told when its place is reached, not now.
   game.form.SetText(Edit3, "1");
   game.form.Show(Image12);
-  EXPECT_EQ(Click(game, Button8).find("Новое"), std::string::npos);
+  EXPECT_EQ(Click(game, Button8, told).find("Новое"), std::string::npos);
 }
 
 // An item that comes into the inventory is told with the slot the player types to use it,
@@ -70,14 +147,15 @@ TEST(Announcement, NothingToTellWhenNothingNewIsSeenAndNothingIsSaid) {
 TEST(Announcement, AnItemTakenIsToldWithItsSlot) {
   Game game;
   game.Play();
-  Click(game, Button3);
-  EXPECT_EQ(Click(game, Image13), "Взято: Листочек с телефоном школы — предмет № 2");
-  Click(game, Button6);
-  EXPECT_EQ(Click(game, Image17), "Взято: Ключ от гардероба — предмет № 4");
-  Click(game, Button4);
+  ToldActions told;
+  Click(game, Button3, told);
+  EXPECT_EQ(Click(game, Image13, told), "Взято: Листочек с телефоном школы — предмет № 2");
+  Click(game, Button6, told);
+  EXPECT_EQ(Click(game, Image17, told), "Взято: Ключ от гардероба — предмет № 4");
+  Click(game, Button4, told);
   game.form.SetText(Edit3, "4");
-  Click(game, Button8);
-  EXPECT_EQ(Click(game, Button20),
+  Click(game, Button8, told);
+  EXPECT_EQ(Click(game, Button20, told),
             "Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась "
             "мыть окна... Взято: Странная грязная тряпочка — предмет № 5");
 }

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/descriptions.h"
 #include "core/game_content.h"
 #include "support/screens.h"
 #include "support/shown_window.h"
@@ -98,8 +99,14 @@ struct Step {
   std::string_view control;
   std::string_view typed;       // empty: the control is pressed
   std::string_view says;        // the dialogue box's new line; empty when it keeps the last
-  std::string_view heard = {};  // what the reader is given, when not the new line
+  std::string heard = {};       // what the reader is given, when not the new line
 };
+
+// A place as it is told on arrival: its name, what its backdrop shows, then `rest`.
+std::string Place(Location location, std::string_view rest) {
+  return std::string(Spec(SpecOf(location).button).text) + ". " + std::string(SceneDescription(location)) + " " +
+         std::string(rest);
+}
 
 constexpr std::string_view kApply = "Предмет № (применить к персоне)";
 constexpr std::string_view kApplyButton = "Применить к персоне в данной локации ";
@@ -112,42 +119,42 @@ const Step kShortestWay[]{
     {"Проверить", {}, {}, "Новое действие: Вход"},
     {"Вход", {}, {}, "Квартулин. v 1.0.2"},
     {"Играть", {}, {}, "Выберите локацию. Чердак Софт - cherdak.example - Kvart"},
-    {"Секретарь", {}, {}, "Секретарь. Листочек с телефоном школы"},
+    {"Секретарь", {}, {}, Place(Location::SecretaryRoom, "Здесь: Листочек с телефоном школы. Новое действие: Попросить записку")},
     {"Листочек с телефоном школы", {}, {}, "Взято: Листочек с телефоном школы — предмет № 2"},
-    {"Гардероб", {}, {}, "Гардероб. Ключ от гардероба"},
+    {"Гардероб", {}, {}, Place(Location::Wardrobe, "Здесь: Ключ от гардероба. Новое действие: Сказать Гарсу, что он ламер.")},
     {"Ключ от гардероба", {}, {}, "Взято: Ключ от гардероба — предмет № 4"},
-    {"Лестница", {}, {}, "Лестница. Уборщица"},
+    {"Лестница", {}, {}, Place(Location::Staircase, "Здесь: Уборщица, стоит посреди площадки в фартуке. Новое действие: Попросить уборщицу вымыть лестницу почище")},
     {kApply, "4", {}},
     {kApplyButton, {}, "Похоже, увидев ключ, уборщица действительно поверила, что гардероб открыт и бросилась проверять та ли дверь открыта, за которую она отвечает ...",
      "Похоже, увидев ключ, уборщица действительно поверила, что гардероб открыт и бросилась проверять та ли дверь открыта, за которую она отвечает ... Новое действие: Поискать за дверью"},
     {"Поискать за дверью", {}, "Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась мыть окна...",
      "Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась мыть окна... Взято: Странная грязная тряпочка — предмет № 5"},
-    {"Кабинет информатики", {}, {}, "Кабинет информатики. Мирель Дюсо, Лист чистой бумаги"},
+    {"Кабинет информатики", {}, {}, Place(Location::Informatics, "Здесь: Мирель Дюсо, стоит у своего стола лицом к классу; Лист чистой бумаги. Новое действие: Спросить у Мирель Дюсо разрешения посидеть на компьютере")},
     {"Предмет № (совместить)", "2", {}},
     {"с предмметом № (совместить)", "3", {}},
     {"Совместить", {}, "Вы позвонили на школьный телефон. Мирель Дюсо взяла трубку и отвернулась..."},
     {"Лист чистой бумаги", {}, {}, "Взято: Лист чистой бумаги — предмет № 1"},
     {kApply, "5", {}},
     {kApplyButton, {}, "Мирель Дюсо с нескрываемым удовольствием протёрла свои очки и с радостным выражением лица уставилась на вас..."},
-    {"Секретарь", {}, {}, "Секретарь"},
+    {"Секретарь", {}, {}, Place(Location::SecretaryRoom, "Действие: Попросить записку")},
     {kApply, "1", {}},
     {kApplyButton, {}, "Конечно, бумага поганенькая... ты что у Мирель Дюсо брал?... Ну да сойдёт. Теперь мне нужен бланк, чтобы напечатать форму для справки. Он на сервере в кабинете информатики. Думаю, учительница даст его тебе без особых препирательств..."},
-    {"Кабинет информатики", {}, {}, "Кабинет информатики. Мирель Дюсо"},
+    {"Кабинет информатики", {}, {}, Place(Location::Informatics, "Здесь: Мирель Дюсо, стоит у своего стола лицом к классу. Действие: Спросить у Мирель Дюсо разрешения посидеть на компьютере. Новое действие: Спросить про бланк для справки.")},
     {"Спросить про бланк для справки.", {}, "Я бы с удовольствием дала тебе бланк, но я совершенно не помню пароль на своём компе! Если хочешь, то можешь попытаться ввести его сам!",
      "Я бы с удовольствием дала тебе бланк, но я совершенно не помню пароль на своём компе! Если хочешь, то можешь попытаться ввести его сам! Новое действие: Ввести пароль..."},
     {"Ввести пароль...", {}, {}, "Ввести пароль"},
     {"Пароль", ComputerPassword, {}},
     {"OK", {}, "Правильный пароль! Мирель Дюсо качнула вам форму на дискету и отдала.",
      "Правильный пароль! Мирель Дюсо качнула вам форму на дискету и отдала. Взято: Дискетка с формой для справки — предмет № 4"},
-    {"Секретарь", {}, {}, "Секретарь"},
+    {"Секретарь", {}, {}, Place(Location::SecretaryRoom, "Действие: Попросить записку")},
     {kApply, "4", {}},
     {kApplyButton, {}, "Ладно... сейчас напечатаю... О НЕТ! У меня закончился тонер! Всё дело в нём!"},
-    {"Кабинет информатики", {}, {}, "Кабинет информатики. Мирель Дюсо, Тонер"},
+    {"Кабинет информатики", {}, {}, Place(Location::Informatics, "Здесь: Мирель Дюсо, стоит у своего стола лицом к классу; Тонер. Действие: Спросить у Мирель Дюсо разрешения посидеть на компьютере")},
     {"Тонер", {}, {}, "Взято: Тонер — предмет № 4"},
-    {"Секретарь", {}, {}, "Секретарь"},
+    {"Секретарь", {}, {}, Place(Location::SecretaryRoom, "Действие: Попросить записку")},
     {kApply, "4", {}},
     {kApplyButton, {}, "Отлично! Вот тебе твоя справка! И свали отсюда нафиг!!!", "Отлично! Вот тебе твоя справка! И свали отсюда нафиг!!! Взято: Справка — предмет № 4"},
-    {"Выход из школы", {}, {}, "Выход из школы. Злобный охранник, Зажигалкка"},
+    {"Выход из школы", {}, {}, Place(Location::SchoolExit, "Здесь: Злобный охранник, стоит у двери с дубинкой; Зажигалкка. Новое действие: Попроситься выйти наружу")},
     {kApply, "4", {}},
     {kApplyButton, {}, "Охранник: ладноуж... Выходи!", "Охранник: ладноуж... Выходи! Новое действие: Выйти из школы"},
     {"Выйти из школы", {}, {}, "Поздравляем. CONGRATULATIONS! Вы прошли всю игру!!! Аддоны, патчи и новые версии на cherdak.example"},
@@ -170,7 +177,7 @@ TEST_F(ScreenReader, PlaysFromTheLockToTheDoorByNamesAndActionsAlone) {
     else
       EXPECT_TRUE(says.isEmpty());
 
-    const std::string_view expected = step.heard.empty() ? step.says : step.heard;
+    const std::string_view expected = step.heard.empty() ? step.says : std::string_view(step.heard);
     EXPECT_EQ(Heard(), expected.empty() ? heardBefore : ToQString(expected));
   }
   // The picked-up items are in the inventory, where the reader finds them.
@@ -194,6 +201,7 @@ TEST_F(ScreenReader, ListsOnlyWhatThePlayerCanSee) {
   ASSERT_TRUE(about);
   about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_TRUE(IsSeen(QAccessible::Pane, "О программе"));
+  EXPECT_TRUE(Heard().startsWith("О программе. Квартулин. Программирование и графика: Кирилл Туманов (Kvart)."));
   EXPECT_FALSE(IsSeen(QAccessible::Button, "Проверить"));
   Press("OK");
   EXPECT_TRUE(IsSeen(QAccessible::Button, "Проверить"));
@@ -231,10 +239,14 @@ TEST_F(ScreenReader, EverythingShownHasANameAndPicturesSayWhatTheyAre) {
   EXPECT_TRUE(IsSeen(QAccessible::Pane, "Кабинет информатики"));
   EXPECT_TRUE(IsSeen(QAccessible::Grouping, "Возможные действия в данной локации"));
 
-  // A person is a picture to look at; a thing to take is a picture to press.
+  // A place's backdrop is described as it is seen; a person is a picture to look at, told by
+  // what they are doing; a thing to take is a picture to press.
+  QAccessibleInterface* backdrop = Find(QAccessible::Graphic, "Кабинет информатики.");
+  ASSERT_TRUE(backdrop);
+  EXPECT_EQ(backdrop->text(QAccessible::Description), ToQString(SceneDescription(Location::Informatics)));
   QAccessibleInterface* teacher = Find(QAccessible::Graphic, "Мирель Дюсо");
   ASSERT_TRUE(teacher);
-  EXPECT_EQ(teacher->text(QAccessible::Description), "Мирель Дюсо");
+  EXPECT_EQ(teacher->text(QAccessible::Description), "стоит у своего стола лицом к классу");
   EXPECT_TRUE(teacher->actionInterface()->actionNames().isEmpty());
   QAccessibleInterface* paper = Find(QAccessible::Button, "Лист чистой бумаги");
   ASSERT_TRUE(paper);
@@ -342,8 +354,9 @@ TEST_F(ScreenReader, WhatComesAndGoesIsToldWithItsStatesAndToItsContainer) {
     EXPECT_FALSE(inventory->child(i)->state().invisible) << inventory->child(i)->text(QAccessible::Name).toStdString();
 }
 
-// The password note says its digits; the dialogue box gives its whole answer as one line; the
-// action box's captions are in its boxes' names and not read again beside them.
+// The password note says its digits; the dialogue box gives its whole answer as one line, and
+// an edit box its whole text; the action box's captions are in its boxes' names and not read
+// again beside them.
 TEST_F(ScreenReader, TheNoteTheAnswerAndTheActionBoxReadWhole) {
   window.form().Button33Click();
   window.form().Image31Click();
@@ -370,6 +383,17 @@ TEST_F(ScreenReader, TheNoteTheAnswerAndTheActionBoxReadWhole) {
   text->setCursorPosition(500);
   EXPECT_EQ(text->cursorPosition(), Dialogue().size());
   EXPECT_TRUE(dialogue->state().readOnly);
+
+  // A slot's number in its box is one run of text, which a reader reads whole when the focus
+  // comes to the box; runs a character long each are read one short, a lone digit not at all.
+  Type(ToQString(kApply), "4");
+  QAccessibleInterface* apply = Find(QAccessible::EditableText, ToQString(kApply));
+  ASSERT_TRUE(apply && apply->textInterface());
+  for (const int offset : {0, 1}) {
+    int runStart = -1, runEnd = -1;
+    apply->textInterface()->attributes(offset, &runStart, &runEnd);
+    EXPECT_EQ(std::pair(runStart, runEnd), std::pair(0, 1)) << offset;
+  }
 
   QAccessibleInterface* actions = Find(QAccessible::Grouping, "Действия");
   ASSERT_TRUE(actions);

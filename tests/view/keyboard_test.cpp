@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <string_view>
@@ -161,6 +163,33 @@ TEST_F(Keyboard, PicturesComeAfterTheButtonsOfTheirScreen) {
   // The scene's own buttons come first in the window's chain, before the frame's; the ring
   // is the same read from Button1.
   for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], expected[i]) << i;
+}
+
+// F10 takes the menu bar to the keys: along it by Left and Right, "О программе" as well,
+// though it has no menu; Return acts, Escape leaves it.
+TEST_F(Keyboard, F10GoesAlongTheMenuBar) {
+  QMenuBar* bar = window.menuBar();
+  Key(Qt::Key_F10);
+  EXPECT_EQ(bar->activeAction(), window.action(N1));
+  EXPECT_EQ(Focused(), bar);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(bar->activeAction(), window.action(N5));
+  EXPECT_EQ(Focused(), bar);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(bar->activeAction(), window.action(N1));
+  Key(Qt::Key_Escape);
+  EXPECT_NE(Focused(), bar);
+  EXPECT_EQ(bar->activeAction(), nullptr);
+
+  // From the opened menu too.
+  Key(Qt::Key_F10);
+  Key(Qt::Key_Down);
+  ASSERT_TRUE(window.action(N1)->menu()->isVisible());
+  Key(Qt::Key_Right);
+  EXPECT_FALSE(window.action(N1)->menu()->isVisible());
+  EXPECT_EQ(bar->activeAction(), window.action(N5));
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(window.form().Visible(Panel13)) << "\"О программе\" opens the About panel";
 }
 
 }  // namespace
