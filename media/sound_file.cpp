@@ -58,6 +58,8 @@ class Reader {
     at_ += 4;
     return tag;
   }
+  // The same file read again from `at`.
+  Reader Rewound(std::size_t at) const { return Reader(file_, at, end_); }
   bool Skip(std::uint64_t bytes) {
     if (bytes > Left()) return false;
     at_ += static_cast<std::size_t>(bytes);
@@ -82,8 +84,27 @@ class Reader {
   std::size_t at_, end_;
 };
 
+// The length the synthesiser insists on for the meta events it reads, by type: it refuses a
+// whole tune over one of another length. None for the rest.
+std::optional<std::uint32_t> MetaLength(std::uint32_t type) {
+  switch (type) {
+    case 0x2F: return 0;  // end of track
+    case 0x51: return 3;  // tempo
+    case 0x54: return 5;  // SMPTE offset
+    case 0x58: return 4;  // time signature
+    case 0x59: return 2;  // key signature
+    default: return std::nullopt;
+  }
+}
+
+std::string Hex(std::uint32_t byte) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  return {kDigits[(byte >> 4) & 0xF], kDigits[byte & 0xF]};
+}
+
 // Reads one track's events to its end-of-track; counts its notes. Empty when it reads whole.
 std::string ReadTrack(Reader track, std::size_t number, std::size_t& notes) {
+  const std::string inTrack = "В дорожке MIDI № " + std::to_string(number);
   const std::string cutShort = "Дорожка MIDI № " + std::to_string(number) + " оборвана";
   std::uint32_t status = 0;
   while (!track.AtEnd()) {
@@ -91,19 +112,27 @@ std::string ReadTrack(Reader track, std::size_t number, std::size_t& notes) {
     const auto first = track.Byte();
     if (!first) return cutShort;
     if (*first >= 0x80) status = *first;
-    else if (status == 0) return "В дорожке MIDI № " + std::to_string(number) + " данные без байта состояния";
+    else if (status == 0) return inTrack + " данные без байта состояния";
     if (status == 0xFF) {
       status = 0;  // no running status across meta events
       const auto type = track.Byte();
       const auto length = track.VariableLength();
-      if (!type || !length || !track.Skip(*length)) return cutShort;
+      if (!type || !length) return cutShort;
+      const std::size_t data = track.Offset();
+      if (!track.Skip(*length)) return cutShort;
+      if (const auto wanted = MetaLength(*type); wanted && *length != *wanted)
+        return inTrack + " событие FF " + Hex(*type) + " длины " + std::to_string(*length) + " вместо " +
+               std::to_string(*wanted);
+      // A tempo of no time a beat stops the tune where it stands.
+      if (*type == 0x51 && track.Rewound(data).BigEndian(3) == 0u) return inTrack + " темп 0";
       if (*type == 0x2F) return {};
-    } else if (status == 0xF0 || status == 0xF7) {
+    } else if (status == 0xF0) {
       status = 0;
       const auto length = track.VariableLength();
       if (!length || !track.Skip(*length)) return cutShort;
     } else if (status > 0xF0) {
-      return "В дорожке MIDI № " + std::to_string(number) + " сообщение, которого не бывает в файлах";
+      // F7, the escape the standard allows, is one the synthesiser fails the whole tune over.
+      return inTrack + " сообщение " + Hex(status) + ", которого синтезатор не читает";
     } else {
       // The first data byte was already read when the status ran on.
       const bool running = *first < 0x80;
@@ -228,27 +257,31 @@ std::string MidiFault(std::span<const std::uint8_t> file) {
   const auto tracks = midi.BigEndian(2);
   const auto division = midi.BigEndian(2);
   if (!format || !tracks || !division || !midi.Skip(*headerLength - 6)) return "Заголовок файла MIDI оборван";
+  // What follows is what the synthesiser cannot read, though the standard allows some of it:
+  // it would play the tune as silence, without a word.
+  if (*headerLength != 6) return "Заголовок файла MIDI длиннее 6 байт";
+  if (*format > 2) return "Файл MIDI формата " + std::to_string(*format) + ", а бывают 0, 1 и 2";
   if (*tracks == 0) return "В файле MIDI нет дорожек";
+  if (*tracks > kMaxMidiTracks)
+    return "В файле MIDI дорожек больше " + std::to_string(kMaxMidiTracks) + ": " + std::to_string(*tracks);
   // The synthesiser counts time only in ticks a beat, and cannot count it in none.
   if (*division == 0) return "Файл MIDI делит долю на 0 тиков";
   if ((*division & 0x8000) != 0) return "Файл MIDI считает время в кадрах SMPTE";
   std::size_t notes = 0;
-  for (std::size_t number = 1; number <= *tracks;) {
+  for (std::size_t number = 1; number <= *tracks; ++number) {
     if (midi.AtEnd())
       return "Файл MIDI кончается после " + std::to_string(number - 1) + " из " + std::to_string(*tracks) +
              " своих дорожек";
     const auto tag = midi.Tag();
     const auto length = midi.BigEndian(4);
     if (!tag || !length) return "Файл MIDI кончается посреди заголовка блока";
-    const bool isTrack = *tag == "MTrk";
+    // The synthesiser loses its way at a chunk of another kind among the tracks; after them
+    // it reads nothing more.
+    if (*tag != "MTrk") return "Перед дорожкой MIDI № " + std::to_string(number) + " блок другого рода";
     const std::size_t start = midi.Offset();
-    if (!midi.Skip(*length))
-      return isTrack ? "Дорожка MIDI № " + std::to_string(number) + " выходит за конец файла"
-                     : "Блок файла MIDI выходит за конец файла";
-    if (!isTrack) continue;  // chunks of other kinds are for other readers
+    if (!midi.Skip(*length)) return "Дорожка MIDI № " + std::to_string(number) + " выходит за конец файла";
     if (std::string fault = ReadTrack(Reader(file, start, start + *length), number, notes); !fault.empty())
       return fault;
-    ++number;
   }
   if (notes == 0) return "В файле MIDI нет ни одной ноты";
   return {};

@@ -66,10 +66,15 @@ bool PlaysAsItLies(std::span<const std::uint8_t> head, std::uint64_t fileSize, P
 // Enough of a wave to hold any header a wave writer puts before the samples.
 inline constexpr std::size_t kWaveHeadBytes = 4096;
 
+// The most tracks a tune may have: the synthesiser reads the count from one byte of two, as
+// a signed number.
+inline constexpr std::uint32_t kMaxMidiTracks = 127;
+
 // Why a wave or a standard MIDI file would not play whole; empty when nothing stands in the way.
-// A wave needs a sample block that is not empty and lies inside the file; a tune needs its
-// header with a division in ticks a beat, every track it announces inside the file and
-// readable to its end, and a note.
+// A wave needs a sample block that is not empty and lies inside the file; a tune needs a header
+// of 6 bytes in format 0, 1 or 2 with a division in ticks a beat, every track it announces
+// inside the file, one after the other, and readable to its end as the synthesiser reads it
+// (its meta events of the lengths it insists on, a tempo that is not 0), and a note.
 std::string WaveFault(std::span<const std::uint8_t> file);
 std::string MidiFault(std::span<const std::uint8_t> file);
 

@@ -86,6 +86,74 @@ constexpr std::array<std::pair<std::string_view, std::uint32_t>, 9> kTables{{
 // No soundfont's preset tables come near this; a file that says otherwise is not read further.
 constexpr std::uint32_t kMaxPresetTableBytes = 16u << 20;
 
+// One table's records, `record` bytes each, the last of which only closes the table.
+class Records {
+ public:
+  Records(const std::vector<std::uint8_t>& bytes, std::uint32_t record) : bytes_(bytes), record_(record) {}
+  std::size_t Count() const { return bytes_.size() / record_; }
+  std::uint16_t Word(std::size_t index, std::size_t offset) const {
+    const std::uint8_t* at = &bytes_[index * record_ + offset];
+    return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
+  }
+  std::uint32_t Long(std::size_t index, std::size_t offset) const { return Le32(&bytes_[index * record_ + offset]); }
+
+ private:
+  const std::vector<std::uint8_t>& bytes_;
+  std::uint32_t record_;
+};
+
+// Each record of `headers` names where its zones (or generators, or modulators) begin in
+// `into`, the word at `offset`; the closing record where the last ends. The synthesiser gives
+// up on the whole soundfont when they run backwards or past the table they point into.
+void CheckIndices(const Records& headers, std::size_t offset, const Records& into, std::string_view from,
+                  std::string_view to, const std::string& path) {
+  for (std::size_t i = 0; i < headers.Count(); ++i)
+    if ((i > 0 && headers.Word(i, offset) < headers.Word(i - 1, offset)) || headers.Word(i, offset) >= into.Count())
+      Refuse("Таблица " + std::string(from) + " звукового шрифта ссылается мимо таблицы " + std::string(to), path);
+}
+
+// Each generator of `generators` of the kind `kind` names a record of `named`, which has one
+// closing record more than it names.
+void CheckNamed(const Records& generators, std::uint16_t kind, const Records& named, const std::string& what,
+                const std::string& path) {
+  for (std::size_t i = 0; i + 1 < generators.Count(); ++i)
+    if (generators.Word(i, 0) == kind && generators.Word(i, 2) + std::size_t{1} >= named.Count())
+      Refuse(what + " № " + std::to_string(generators.Word(i, 2)) + ", которого в звуковом шрифте нет", path);
+}
+
+// The presets' zones, the instruments' zones and their generators as the synthesiser follows
+// them from a preset down to a sample.
+void CheckReferences(const std::array<std::vector<std::uint8_t>, kTables.size()>& tables, const std::string& path) {
+  const auto table = [&tables](std::size_t t) { return Records(tables[t], kTables[t].second); };
+  const Records phdr = table(0), pbag = table(1), pmod = table(2), pgen = table(3);
+  const Records inst = table(4), ibag = table(5), imod = table(6), igen = table(7), shdr = table(8);
+  CheckIndices(phdr, 24, pbag, "phdr", "pbag", path);
+  CheckIndices(pbag, 0, pgen, "pbag", "pgen", path);
+  CheckIndices(pbag, 2, pmod, "pbag", "pmod", path);
+  CheckIndices(inst, 20, ibag, "inst", "ibag", path);
+  CheckIndices(ibag, 0, igen, "ibag", "igen", path);
+  CheckIndices(ibag, 2, imod, "ibag", "imod", path);
+  constexpr std::uint16_t kInstrument = 41, kSampleId = 53;
+  CheckNamed(pgen, kInstrument, inst, "Пресет ссылается на инструмент", path);
+  CheckNamed(igen, kSampleId, shdr, "Инструмент ссылается на образец", path);
+}
+
+// Every sample lies inside the sample data, and in the file, not in a synthesiser's ROM; one
+// at least is not empty.
+void CheckSamples(const Records& shdr, std::uint64_t sampleCount, const std::string& path) {
+  bool sounds = false;
+  for (std::size_t i = 0; i + 1 < shdr.Count(); ++i) {
+    const std::uint32_t start = shdr.Long(i, 20);
+    const std::uint32_t stop = shdr.Long(i, 24);
+    if ((shdr.Word(i, 44) & 0x8000) != 0)
+      Refuse("Образец № " + std::to_string(i) + " звукового шрифта записан в ПЗУ синтезатора, а не в файл", path);
+    if (start > stop || stop > sampleCount)
+      Refuse("Образец № " + std::to_string(i) + " звукового шрифта лежит вне его отсчётов", path);
+    sounds = sounds || stop > start;
+  }
+  if (!sounds) Refuse("Все образцы звукового шрифта пусты", path);
+}
+
 void CheckFont(const FontReader& font, const std::string& path) {
   if (font.size() < 12) Refuse("Это не звуковой шрифт SoundFont", path);
   const std::vector<std::uint8_t> head = font.Read(0, 12);
@@ -105,8 +173,10 @@ void CheckFont(const FontReader& font, const std::string& path) {
 
   const Chunk presets = font.List("pdta", samples.at + samples.size + (samples.size & 1), end);
   if (presets.size > kMaxPresetTableBytes) Refuse("Таблицы пресетов звукового шрифта слишком велики", path);
+  std::array<std::vector<std::uint8_t>, kTables.size()> tables;
   std::uint64_t at = presets.at;
-  for (const auto& [name, record] : kTables) {
+  for (std::size_t t = 0; t < kTables.size(); ++t) {
+    const auto& [name, record] = kTables[t];
     const Chunk table = font.ChunkAt(at, presets.at + presets.size);
     if (table.tag != name) Refuse("В звуковом шрифте нет таблицы " + std::string(name), path);
     // Each table ends in a record that only closes it; the presets, the instruments and the
@@ -114,19 +184,11 @@ void CheckFont(const FontReader& font, const std::string& path) {
     const std::uint32_t least = name == "phdr" || name == "inst" || name == "shdr" ? 2 : 1;
     if (table.size % record != 0 || table.size < least * record)
       Refuse("Таблица " + std::string(name) + " звукового шрифта неполна", path);
-    if (name == "shdr") {
-      const std::vector<std::uint8_t> headers = font.Read(table.at, table.size);
-      for (std::size_t i = 0; i + record < headers.size(); i += record) {
-        const std::uint32_t start = Le32(&headers[i + 20]);
-        const std::uint32_t stop = Le32(&headers[i + 24]);
-        const std::uint16_t kind = static_cast<std::uint16_t>(headers[i + 44] | (headers[i + 45] << 8));
-        const bool inRom = (kind & 0x8000) != 0;
-        if (!inRom && (start > stop || stop > sampleCount))
-          Refuse("Образец № " + std::to_string(i / record) + " звукового шрифта лежит вне его отсчётов", path);
-      }
-    }
+    tables[t] = font.Read(table.at, table.size);
     at = table.at + table.size;
   }
+  CheckReferences(tables, path);
+  CheckSamples(Records(tables[8], kTables[8].second), sampleCount, path);
 }
 
 }  // namespace

@@ -3,16 +3,19 @@
 # each of its eleven sound files can be damaged: missing, empty, a directory, cut to its
 # header, cut in half, random bytes, and far too large (sparse); then for each way the
 # soundfont (named through SDL_SOUNDFONTS) can be damaged, also as a header followed by nothing
-# but zeros, written or sparse, and each of the two sound modules, and for a tune whose time
-# division the synthesiser cannot count. Every run must end within 2 s with exit code 1 and one
-# line on standard error that names the damaged file: none may crash, hang, wait for a box
-# nobody sees, or start with a sound that would play as silence. Without any display, or with
-# one nobody answers, the game says so in one line and ends with 1 too; without a sound device
-# it says so, and how to play silently.
+# but zeros, written or sparse, and each of the two sound modules; for a tune whose time
+# division the synthesiser cannot count; and for each tune and soundfont made by
+# craft_sound.py, which the synthesiser would play as silence. Every run must end within 2 s
+# with exit code 1 and one line on standard error that names the damaged file (and, for the
+# crafted ones, says why): none may crash, hang, wait for a box nobody sees, or start with a
+# sound that would play as silence. Without any display, or with one nobody answers, the game
+# says so in one line and ends with 1 too; without a sound device it says so, and how to play
+# silently.
 # Usage: damaged_data_test.sh PATH_TO_KVARTULIN FOLDER_WITH_THE_GENERATED_DATA SOUND_FILE...
 # (the sound files' paths in the data folder, in the order the channels open them)
 set -uo pipefail
 
+here=$(dirname "$(realpath "$0")")
 program=$(realpath "$1")
 generated=$(realpath "$2")
 work=$(mktemp -d)
@@ -34,6 +37,11 @@ random_bytes() {
     out+=$byte
   done
   printf '%b' "$out"
+}
+
+# craft CASE FROM INTO: a copy changed as tests/sound/craft_sound.py changes it.
+craft() {
+  python3 "$here/craft_sound.py" "$1" "$2" "$work/crafted" && mv "$work/crafted" "$3"
 }
 
 # A soundfont's first twelve bytes, its RIFF size `$1`.
@@ -101,6 +109,7 @@ run() {
     echo "FAIL: $name: exit $status (124: still running after 20 s), $cpu s of processor time, $lines lines on standard error:"
     sed 's/^/  /' "$work/stderr"
     failures=$((failures + 1))
+    return 1
   else
     echo "ok: $name ($cpu s): $(cat "$work/stderr")"
   fi
@@ -122,6 +131,28 @@ for module in "${modules[@]}"; do
 done
 for how in missing empty directory header half random zeroed sparse; do
   new_case && cp "$soundfont" font.sf2 && damage "$how" font.sf2 && run "soundfont $how" font.sf2 SDL_SOUNDFONTS="$PWD/font.sf2"
+done
+
+# Tunes and soundfonts whose damage the standard allows or only a careful reader sees, which the
+# synthesiser would play as silence: each refused, named, and why.
+crafted=(
+  "tune-128-tracks|больше 127: 128" "tune-header-of-8-bytes|длиннее 6 байт" "tune-chunk-before-tracks|блок другого рода"
+  "tune-format-7|формата 7" "tune-tempo-of-2-bytes|FF 51 длины 2" "tune-tempo-0|темп 0" "tune-escape-f7|F7"
+  "font-preset-zones-out-of-range|phdr" "font-instrument-zones-out-of-range|inst"
+  "font-instrument-out-of-range|на инструмент" "font-sample-out-of-range|на образец" "font-samples-empty|пусты"
+  "font-samples-in-rom|ПЗУ"
+)
+for case in "${crafted[@]}"; do
+  how=${case%%|*} why=${case#*|}
+  new_case || exit 1
+  if [[ $how == tune-* ]]; then
+    file=data/music/OPENING.MID from=data/music/OPENING.MID settings=()
+  else
+    file=font.sf2 from=$soundfont settings=(SDL_SOUNDFONTS="$PWD/font.sf2")
+  fi
+  craft "$how" "$from" "$file" || { echo "FAIL: $how could not be made"; failures=$((failures + 1)); continue; }
+  run "$how" "$file)" "${settings[@]}" || continue
+  grep -qF -- "$why" "$work/stderr" || { echo "FAIL: $how: not said why ($why)"; failures=$((failures + 1)); }
 done
 
 new_case && run "no display" "no display" -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY

@@ -59,6 +59,12 @@ const std::string kTempo("\x00\xFF\x51\x03\x07\xA1\x20", 7);
 // A note on and off, the second message on running status.
 const std::string kNote("\x00\x90\x3C\x40\x60\x3C\x00", 7);
 
+std::string Repeated(const std::string& s, std::size_t times) {
+  std::string all;
+  for (std::size_t i = 0; i < times; ++i) all += s;
+  return all;
+}
+
 std::span<const std::uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
@@ -130,7 +136,9 @@ TEST(SoundFile, ATunePlaysOnlyWhenEveryTrackReadsWholeAndANoteSounds) {
   const std::string whole = Midi(2, conductor + melody);
   const Case cases[] = {
       {"whole", whole, ""},
-      {"a chunk of another kind between the tracks", Midi(2, conductor + "XFIR" + Be32(2) + "ab" + melody), ""},
+      {"a chunk of another kind after the tracks", whole + "XFIR" + Be32(2) + "ab", ""},
+      {"a chunk of another kind between the tracks", Midi(2, conductor + "XFIR" + Be32(2) + "ab" + melody),
+       "Перед дорожкой MIDI № 2 блок другого рода"},
       {"cut in half", whole.substr(0, whole.size() / 2), "Дорожка MIDI № 1 выходит за конец файла"},
       {"cut to its header", whole.substr(0, 14), "Файл MIDI кончается после 0 из 2 своих дорожек"},
       {"a track missing", Midi(3, conductor + melody), "Файл MIDI кончается после 2 из 3 своих дорожек"},
@@ -144,6 +152,8 @@ TEST(SoundFile, ATunePlaysOnlyWhenEveryTrackReadsWholeAndANoteSounds) {
       {"no note", Midi(1, conductor), "В файле MIDI нет ни одной ноты"},
       {"only silent notes", Midi(1, Track(std::string("\x00\x90\x3C\x00", 4) + kEnd)), "В файле MIDI нет ни одной ноты"},
       {"no tracks", Midi(0, ""), "В файле MIDI нет дорожек"},
+      {"as many tracks as the synthesiser reads", Midi(127, melody + Repeated(Track(kEnd), 126)), ""},
+      {"a track more", Midi(128, melody + Repeated(Track(kEnd), 127)), "В файле MIDI дорожек больше 127: 128"},
       {"a division of 0 ticks a beat", Midi(2, conductor + melody, 0), "Файл MIDI делит долю на 0 тиков"},
       {"time in SMPTE frames", Midi(2, conductor + melody, 0xE250), "Файл MIDI считает время в кадрах SMPTE"},
       {"a header cut short", whole.substr(0, 11), "Заголовок файла MIDI оборван"},
