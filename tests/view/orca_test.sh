@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The teacher's first answer, then the scrap with the phone number taken by keys, heard
-# through the desktop's own screen reader: the real game runs on an X server of its own with
+# The teacher's first answer, then the secretary's room described on arrival and the scrap
+# with the phone number taken by keys, heard through the desktop's own screen reader: the real game runs on an X server of its own with
 # openbox, on a session bus of its own with the accessibility bus, while Orca listens and
 # speaks through speech-dispatcher's dummy voice. First the player goes through the
 # accessibility bus, as a screen reader's user can: the lock's codes typed, the way to the
@@ -192,6 +192,14 @@ scrap="Листочек с телефоном школы"
 scrap_named() { grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -qE "SPEECH OUTPUT: '$scrap( |')"; }
 key Tab || fail "Orca said nothing of the Tab to the secretary's button"
 key space || fail "Orca said nothing of the way to the secretary"
+# Arrival tells what a sighted player sees there: the secretary drawn into the backdrop, and
+# the action offered.
+described() {
+  grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -F "Секретарь. За большим столом сидит секретарь" |
+    grep -qF "Новое действие: Попросить записку"
+}
+wait_for described || fail "Orca did not describe the secretary's room on arrival"
+echo "PASS: Orca described the secretary's room and its action on arrival"
 for _ in $(seq 30); do
   scrap_named && break
   key Tab || fail "Orca said nothing of a Tab"
