@@ -106,5 +106,27 @@ TEST(SoundFont, ADamagedOneNamedInTheEnvironmentStopsTheCheck) {
   EXPECT_TRUE(debians == kDefaultSoundFont || debians == kTimGM6mbSoundFont) << debians;
 }
 
+// The setting is read as every program reads it: an empty one is no setting, and of a list
+// the first name counts.
+TEST(SoundFont, TheSettingNamesTheFirstOfItsListAndAnEmptyOneNone) {
+  std::error_code error;
+  const std::string debians = std::filesystem::exists(kDefaultSoundFont, error) ? kDefaultSoundFont : kTimGM6mbSoundFont;
+  const struct {
+    const char* setting;  // null: not set
+    std::string named;
+  } cases[]{
+      {nullptr, debians},
+      {"", debians},
+      {"font.sf2", "font.sf2"},
+      {"font.sf2:/elsewhere.sf2", "font.sf2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting ? '"' + std::string(c.setting) + '"' : "not set");
+    c.setting ? setenv("SDL_SOUNDFONTS", c.setting, 1) : unsetenv("SDL_SOUNDFONTS");
+    EXPECT_EQ(SoundFontPath(), c.named);
+  }
+  unsetenv("SDL_SOUNDFONTS");
+}
+
 }  // namespace
 }  // namespace kvartulin

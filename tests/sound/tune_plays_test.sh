@@ -3,7 +3,7 @@
 # what the device plays to a file; opens the lock, listens for the menu tune, and leaves by
 # "Выход", which must end the game with 0. Once as built, then in the locales whose letter case
 # is not English (Turkish and Azerbaijani lower "I" to a dotless "ı"), made here from the
-# system's locale sources.
+# system's locale sources; and with SDL_SOUNDFONTS set but empty, which names no soundfont.
 # Usage: tune_plays_test.sh PATH_TO_KVARTULIN PATH_TO_WAY_OUT_PLACES
 set -uo pipefail
 
@@ -49,4 +49,5 @@ plays "as built"
 plays "in Turkish" LOCPATH="$work/locales" LANG=tr_TR.UTF-8
 plays "in Turkish, eight-bit" LOCPATH="$work/locales" LANG= LC_CTYPE=tr_TR.ISO-8859-9
 plays "in Azerbaijani" LOCPATH="$work/locales" LC_ALL=az_AZ.UTF-8
+plays "with an empty SDL_SOUNDFONTS, the system's soundfont" SDL_SOUNDFONTS=
 echo "PASS: the tune sounded in every case, and the game ended with 0"

@@ -110,7 +110,8 @@ class Screens : public ::testing::Test {
 };
 
 TEST_F(Screens, EachLooksAsApproved) {
-  const char* approve = std::getenv("KVARTULIN_APPROVE");
+  const char* setting = std::getenv("KVARTULIN_APPROVE");
+  const char* approve = setting && *setting ? setting : nullptr;
   const QDir failed(QDir::current().filePath("screens"));
   std::map<QString, QImage> rendered;
   for (const Screen& screen : kScreens) {
