@@ -1,21 +1,29 @@
 // The whole story played through the real window by keys alone, as a player who cannot see
 // it plays: Tab and Shift+Tab to reach a control, Space or Enter to press it, digits to type.
 // No click, no accessibility action, no handler called. After each step the focus is where
-// the player needs it and the dialogue box says what it must.
+// the player needs it and the dialogue box says what it must. Then each screen reached in each
+// way, by the mouse, by the keys and through the menu bar, and coming back to a place: where
+// the focus lands and what a screen reader is told; F2 and F10 on every screen.
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/covering.h"
+#include "core/descriptions.h"
 #include "core/game_content.h"
 #include "support/game_texts.h"
+#include "support/screens.h"
 #include "support/shown_window.h"
 #include "view/text.h"
 
@@ -190,6 +198,279 @@ TEST_F(Keyboard, F10GoesAlongTheMenuBar) {
   EXPECT_EQ(bar->activeAction(), window.action(N5));
   Key(Qt::Key_Return);
   EXPECT_TRUE(window.form().Visible(Panel13)) << "\"О программе\" opens the About panel";
+}
+
+// What a screen reader is given to speak: the window's notification, as a reader finds it.
+QString Heard(Form1Window& window) {
+  std::vector<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(&window)};
+  while (!open.empty()) {
+    QAccessibleInterface* iface = open.back();
+    open.pop_back();
+    if (!iface || iface->state().invisible) continue;
+    if (iface->role() == QAccessible::Notification) return iface->text(QAccessible::Name);
+    for (int i = 0; i < iface->childCount(); ++i) open.push_back(iface->child(i));
+  }
+  return {};
+}
+
+// A window of its own for each case, the game put in place through its handlers, shown and
+// active, with nothing said yet.
+struct Fresh {
+  explicit Fresh(void (*reach)(TForm1&)) {
+    reach(window.form());
+    window.Mirror();
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+    QCoreApplication::processEvents();
+  }
+  QWidget* Focused() const { return QApplication::focusWidget(); }
+  std::string FocusName() const { return Focused() ? Focused()->objectName().toStdString() : "nothing"; }
+
+  RecordingSound sound;
+  Form1Window window{sound};
+  Player player{window};
+};
+
+// How the player comes somewhere: by the game's start, by the mouse, by a key on the control
+// that has the focus (reached by Tab), or through the menu bar, by the mouse or by F10 and the
+// arrows.
+enum class Way : std::uint8_t { Start, Click, Space, Return, KeypadEnter, Menu, F10 };
+
+struct Arrival {
+  const char* name;
+  void (*before)(TForm1&);  // where the player stands, put there through the handlers
+  Id from;                  // the control the focus is on; Form1: where the window put it
+  Way way;
+  Id control;               // the control pressed or clicked, or the menu item chosen
+  Id focus;                 // where the focus lands
+  std::string heard;        // what a screen reader is told; empty: nothing
+};
+
+void Nowhere(TForm1&) {}
+void PromptOffered(TForm1& f) { screens::Classroom(f), f.Show(Button23); }
+void PromptOpen(TForm1& f) { PromptOffered(f), f.Button23Click(); }
+void PromptLeftOpen(TForm1& f) { PromptOpen(f), f.Button3Click(); }
+void OptionsOpen(TForm1& f) { screens::Title(f), f.Image35Click(); }
+void AboutOverTheTitle(TForm1& f) { screens::Title(f), f.Image36Click(); }
+void AboutOverTheLock(TForm1& f) { f.N5Click(); }
+void AboutOverTheClassroom(TForm1& f) { screens::Classroom(f), f.N5Click(); }
+void LetOut(TForm1& f) { screens::Exit(f), screens::Apply(f, Image28, "4"); }
+
+// A place as it is told on arrival: its name, what its backdrop shows, then `rest`.
+std::string Place(Location location, std::string_view rest) {
+  return std::string(Spec(SpecOf(location).button).text) + ". " + std::string(SceneDescription(location)) + " " +
+         std::string(rest);
+}
+
+const std::string kTitle = "Квартулин. v 1.0.2";
+const std::string kGame = "Выберите локацию. Чердак Софт - cherdak.example - Kvart";
+const std::string kAbout =
+    "О программе. Квартулин. Программирование и графика: Кирилл Туманов (Kvart). © Чердак Софт, 2003. cherdak.example";
+const std::string kSecretary = Place(Location::SecretaryRoom, "Здесь: Листочек с телефоном школы. Новое действие: Попросить записку");
+// Nothing was told in a fresh window, so both actions are new to the reader; the prompt is told
+// last, by its name.
+const std::string kClassroomWithThePrompt = Place(
+    Location::Informatics,
+    "Здесь: Мирель Дюсо, стоит у своего стола лицом к классу; Лист чистой бумаги. Новые действия: Спросить у Мирель "
+    "Дюсо разрешения посидеть на компьютере; Ввести пароль... Ввести пароль");
+
+// clang-format off
+const Arrival kArrivals[]{
+    // The lock, as the game starts: the first code's box, nothing said.
+    {"start",                         Nowhere,               Form1,    Way::Start,       Form1,    Edit5,    {}},
+    // The title, by "Вход" in every way: "Играть" takes the focus.
+    {"title by a click",              screens::CodesRight,   Form1,    Way::Click,       Button33, Image31,  kTitle},
+    {"title by Space",                screens::CodesRight,   Button33, Way::Space,       Button33, Image31,  kTitle},
+    {"title by Return",               screens::CodesRight,   Button33, Way::Return,      Button33, Image31,  kTitle},
+    {"title by the keypad's Enter",   screens::CodesRight,   Button33, Way::KeypadEnter, Button33, Image31,  kTitle},
+    // The game, by "Играть": the first place's button.
+    {"game by a click",               screens::Title,        Form1,    Way::Click,       Image31,  Button1,  kGame},
+    {"game by Space",                 screens::Title,        Image31,  Way::Space,       Image31,  Button1,  kGame},
+    {"game by Return",                screens::Title,        Image31,  Way::Return,      Image31,  Button1,  kGame},
+    {"game by the keypad's Enter",    screens::Title,        Image31,  Way::KeypadEnter, Image31,  Button1,  kGame},
+    // The options: the focus stays on the title, which the panel leaves in sight.
+    {"options by a click",            screens::Title,        Form1,    Way::Click,       Image35,  Image31,  "Настройки"},
+    {"options by Space",              screens::Title,        Image35,  Way::Space,       Image35,  Image35,  "Настройки"},
+    {"options closed by Space",       OptionsOpen,           Button29, Way::Space,       Button29, Image31,  {}},
+    // The About panel takes the focus to its "OK", from the title, the lock and the game alike,
+    // by the mouse or the keys; closed, the focus goes on in the screen beneath.
+    {"About from the title by Space", screens::Title,        Image36,  Way::Space,       Image36,  Button34, kAbout},
+    {"About from the lock, by mouse", Nowhere,               Form1,    Way::Menu,        N5,       Button34, kAbout},
+    {"About from the lock, by F10",   Nowhere,               Form1,    Way::F10,         N5,       Button34, kAbout},
+    {"About from a place, by mouse",  screens::Classroom,    Button1,  Way::Menu,        N5,       Button34, kAbout},
+    {"About from a place, by F10",    screens::Classroom,    Button1,  Way::F10,         N5,       Button34, kAbout},
+    {"About closed over the title",   AboutOverTheTitle,     Button34, Way::Space,       Button34, Image31,  {}},
+    {"About closed over the lock",    AboutOverTheLock,      Button34, Way::Return,      Button34, Edit5,    {}},
+    {"About closed over a place",     AboutOverTheClassroom, Button34, Way::KeypadEnter, Button34, Memo1,    {}},
+    // "Меню" brings the title back with "Играть" in focus; over the lock it does nothing.
+    {"title again, by mouse",         screens::Classroom,    Button1,  Way::Menu,        N2,       Image31,  kTitle},
+    {"title again, by F10",           screens::Classroom,    Button1,  Way::F10,         N2,       Image31,  kTitle},
+    {"Меню over the lock",            Nowhere,               Form1,    Way::Menu,        N2,       Edit5,    {}},
+    // A place: the focus stays on its button, the place is told.
+    {"a place by a click",            screens::InGame,       Button1,  Way::Click,       Button3,  Button3,  kSecretary},
+    {"a place by Space",              screens::InGame,       Button3,  Way::Space,       Button3,  Button3,  kSecretary},
+    {"a place by Return",             screens::InGame,       Button3,  Way::Return,      Button3,  Button3,  kSecretary},
+    {"a place by the keypad's Enter", screens::InGame,       Button3,  Way::KeypadEnter, Button3,  Button3,  kSecretary},
+    // A picture taken: clicked, the focus stays where it was; pressed, it goes on in the scene.
+    {"a picture clicked",             screens::Secretary,    Button3,  Way::Click,       Image13,  Button3,  "Взято: Листочек с телефоном школы — предмет № 2"},
+    {"a picture by Space",            screens::Secretary,    Image13,  Way::Space,       Image13,  Button13, "Взято: Листочек с телефоном школы — предмет № 2"},
+    {"a picture by Return",           screens::Secretary,    Image13,  Way::Return,      Image13,  Button13, "Взято: Листочек с телефоном школы — предмет № 2"},
+    {"a picture by the keypad's Enter", screens::Secretary,  Image13,  Way::KeypadEnter, Image13,  Button13, "Взято: Листочек с телефоном школы — предмет № 2"},
+    // The password prompt takes the focus to its box when it opens where the player stands...
+    {"the prompt by Space",           PromptOffered,         Button23, Way::Space,       Button23, Edit4,    "Ввести пароль"},
+    {"the prompt by a click",         PromptOffered,         Button1,  Way::Click,       Button23, Edit4,    "Ввести пароль"},
+    // ...but not when the player comes back to it left open: the focus stays on the place's
+    // button, and the place is told with the prompt in it.
+    {"the prompt left open",          PromptOpen,            Edit4,    Way::Click,       Button3,  Button3,  kSecretary},
+    {"back to the prompt, by mouse",  PromptLeftOpen,        Button3,  Way::Click,       Button1,  Button1,  kClassroomWithThePrompt},
+    {"back to the prompt, by Space",  PromptLeftOpen,        Button1,  Way::Space,       Button1,  Button1,  kClassroomWithThePrompt},
+    {"back to the prompt, by Return", PromptLeftOpen,        Button1,  Way::Return,      Button1,  Button1,  kClassroomWithThePrompt},
+    // The congratulations: told whole; the focus stays on the button that brought them.
+    {"the congratulations",           LetOut,                Button27, Way::Space,       Button27, Button27,
+     "Поздравляем. CONGRATULATIONS! Вы прошли всю игру!!! Аддоны, патчи и новые версии на cherdak.example"},
+};
+// clang-format on
+
+TEST(KeyboardPaths, EachWayToEachScreenLeavesTheFocusAndTellsAReader) {
+  StartApplication("keyboard_test");
+  for (const Arrival& a : kArrivals) {
+    SCOPED_TRACE(a.name);
+    Fresh f(a.before);
+    if (a.from != Form1) f.window.widget(a.from)->setFocus(Qt::TabFocusReason);
+    switch (a.way) {
+      case Way::Start: break;
+      case Way::Click: f.player.Click(a.control); break;
+      case Way::Space: f.Key(Qt::Key_Space); break;
+      case Way::Return: f.Key(Qt::Key_Return); break;
+      case Way::KeypadEnter: f.Key(Qt::Key_Enter, Qt::KeypadModifier); break;
+      case Way::Menu: ASSERT_TRUE(f.player.Choose(a.control)); break;
+      case Way::F10:
+        // "Файл" is lit first; "О программе" lies to its right, "Меню" is the first under it.
+        f.Key(Qt::Key_F10);
+        f.Key(a.control == N5 ? Qt::Key_Right : Qt::Key_Down);
+        f.Key(Qt::Key_Return);
+        break;
+    }
+    EXPECT_EQ(f.Focused(), f.window.widget(a.focus)) << "focus on " << f.FocusName();
+    EXPECT_EQ(Heard(f.window).toStdString(), a.heard);
+  }
+}
+
+// The inventory as a reader finds it in the window: the names of the items its group shows,
+// or nothing while the group is out of sight.
+std::vector<QString> InventoryInSight(Form1Window& window) {
+  std::vector<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(&window)};
+  while (!open.empty()) {
+    QAccessibleInterface* iface = open.back();
+    open.pop_back();
+    if (!iface || iface->state().invisible) continue;
+    if (iface->role() == QAccessible::Grouping && iface->text(QAccessible::Name) == "Инвентарь") {
+      std::vector<QString> items;
+      for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* item = iface->child(i); item && !item->state().invisible && item->role() == QAccessible::Graphic)
+          items.push_back(item->text(QAccessible::Name));
+      return items;
+    }
+    for (int i = 0; i < iface->childCount(); ++i) open.push_back(iface->child(i));
+  }
+  return {};
+}
+
+// F2 on every screen reads the inventory as far as the player sees it: nothing while the lock
+// or the title lies over it, else every item in sight and no other.
+TEST(KeyboardPaths, F2ReadsOnlyTheInventoryInSight) {
+  StartApplication("keyboard_test");
+  std::vector<Screen> screens(std::begin(kScreens), std::end(kScreens));
+  screens.push_back({"lock_about", AboutOverTheLock});
+  screens.push_back({"classroom_about", AboutOverTheClassroom});
+  screens.push_back({"classroom_note", [](TForm1& f) { screens::Classroom(f), f.Show(Image25), f.Show(Image27); }});
+  const std::map<std::string_view, QString> exactly{
+      {"lock", ""},
+      {"title", ""},
+      {"title_options", ""},
+      {"lock_about", ""},
+      {"game", "Инвентарь: Ваш мобильник — предмет № 3"},
+      {"classroom_about", "Инвентарь: Ваш мобильник — предмет № 3"},
+      {"classroom_note", "Инвентарь: Ваш мобильник — предмет № 3; Тонер — предмет № 4; Записка с паролем — предмет № 8, "
+                         "на ней: " + [] {
+                           QString digits;
+                           for (const char d : ComputerPassword) digits += (digits.isEmpty() ? "" : " ") + QString(QChar(d));
+                           return digits;
+                         }()},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    Fresh f(screen.reach);
+    f.Key(Qt::Key_F2);
+    const QString heard = Heard(f.window);
+    if (const auto exact = exactly.find(screen.name); exact != exactly.end()) {
+      EXPECT_EQ(heard, exact->second);
+    }
+    const std::vector<QString> items = InventoryInSight(f.window);
+    if (items.empty()) {
+      EXPECT_EQ(heard, "") << "the inventory is out of sight";
+      continue;
+    }
+    EXPECT_TRUE(heard.startsWith("Инвентарь: ")) << heard.toStdString();
+    for (const QString& item : items) EXPECT_TRUE(heard.contains(item)) << item.toStdString() << " in sight, not read";
+    EXPECT_EQ(heard.count("предмет №"), static_cast<qsizetype>(items.size())) << heard.toStdString();
+  }
+}
+
+// F10 lights "Файл" wherever the focus is, on every screen, and Down opens its menu; Escape
+// closes the menu and then leaves the bar, the focus back where it was, and nothing done.
+TEST(KeyboardPaths, F10OpensFileAndEscapeLeavesItUndone) {
+  StartApplication("keyboard_test");
+  const struct {
+    const char* name;
+    void (*reach)(TForm1&);
+    Id focus;
+  } cases[]{
+      {"lock", Nowhere, Edit5},
+      {"title", screens::Title, Image31},
+      {"a place", screens::Classroom, Button1},
+      {"a picture in a place", screens::Secretary, Image13},
+      {"the password prompt", PromptOpen, Edit4},
+      {"About", AboutOverTheClassroom, Button34},
+      {"the congratulations", LetOut, Button28},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh f(c.reach);
+    f.window.widget(c.focus)->setFocus(Qt::TabFocusReason);
+    const auto visible = f.window.form().VisibleFlags();
+    const std::string said = f.window.form().Text(Memo1);
+    QMenuBar* bar = f.window.menuBar();
+    QMenu* file = f.window.action(N1)->menu();
+
+    f.Key(Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), f.window.action(N1));
+    EXPECT_FALSE(file->isVisible()) << "lit, not yet open";
+    f.Key(Qt::Key_Down);
+    EXPECT_TRUE(file->isVisible());
+    EXPECT_EQ(file->activeAction(), f.window.action(N2));
+    f.Key(Qt::Key_Escape);
+    EXPECT_FALSE(file->isVisible());
+    EXPECT_EQ(bar->activeAction(), f.window.action(N1)) << "the bar still lit";
+    f.Key(Qt::Key_Escape);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(f.Focused(), f.window.widget(c.focus)) << "focus on " << f.FocusName();
+
+    // Opened by the mouse, closed by Escape.
+    ASSERT_TRUE(f.player.Choose(N1));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QTest::keyClick(file, Qt::Key_Escape);
+    EXPECT_FALSE(file->isVisible());
+
+    EXPECT_EQ(f.window.form().VisibleFlags(), visible) << "nothing shown or hidden";
+    EXPECT_EQ(f.window.form().Text(Memo1), said);
+    EXPECT_TRUE(f.window.isVisible());
+    EXPECT_EQ(Heard(f.window), "");
+  }
 }
 
 }  // namespace
