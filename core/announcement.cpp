@@ -12,9 +12,6 @@
 namespace kvartulin {
 namespace {
 
-constexpr int kSlotTop = 16;
-constexpr int kSlotStep = 56;
-
 constexpr std::string_view kNewAction = "Новое действие";
 constexpr std::string_view kNewActions = "Новые действия";
 
@@ -106,16 +103,10 @@ Sight Look(const TForm1& form) {
   return sight;
 }
 
-int SlotOf(Id id) {
-  const ControlSpec& c = Spec(id);
-  if (c.container != Id::GroupBox3 || c.kind != Kind::Picture) return 0;
-  return (c.rect.top - kSlotTop) / kSlotStep + 1;
-}
-
-std::string ItemName(Id item) { return std::string(Spec(item).text) + " — предмет № " + std::to_string(SlotOf(item)); }
+std::string ItemName(Id item) { return std::string(Spec(item).text) + " — предмет № " + std::string(SlotText(SlotOf(item))); }
 
 std::string ItemWriting(Id item) {
-  if (item != Id::Image25) return {};
+  if (item != PasswordNoteHeld) return {};
   // Apart, so that a voice reads digits and not one large number.
   std::string digits;
   for (const char digit : ComputerPassword) {
@@ -126,16 +117,16 @@ std::string ItemWriting(Id item) {
 }
 
 std::string Inventory(const TForm1& form) {
-  std::vector<Id> held;
-  for (const ControlSpec& c : kLayout)
-    if (SlotOf(c.id) != 0 && form.Visible(c.id)) held.push_back(c.id);
-  std::stable_sort(held.begin(), held.end(), [](Id a, Id b) { return SlotOf(a) < SlotOf(b); });
+  std::vector<InventoryItem> held;
+  for (const InventoryItem& item : kInventory)
+    if (form.Visible(item.picture)) held.push_back(item);
+  std::ranges::stable_sort(held, {}, &InventoryItem::slot);
   std::string said = "Инвентарь:";
   if (held.empty()) return said + " пусто";
   for (std::size_t i = 0; i < held.size(); ++i) {
     said += i == 0 ? " " : "; ";
-    said += ItemName(held[i]);
-    if (const std::string writing = ItemWriting(held[i]); !writing.empty()) said += ", на ней: " + writing;
+    said += ItemName(held[i].picture);
+    if (const std::string writing = ItemWriting(held[i].picture); !writing.empty()) said += ", на ней: " + writing;
   }
   return said;
 }

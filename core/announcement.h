@@ -34,10 +34,6 @@ std::string Arrival(const TForm1& form, Location location, ToldActions* told = n
 // is written on it.
 std::string Surroundings(const TForm1& form);
 
-// The inventory slot (1 to 8) whose picture `id` is, or 0 when it is no item's picture. The
-// slot is the number the player types into the action boxes.
-int SlotOf(Id id);
-
 // An item as a player who cannot see it knows it: its name and its slot.
 std::string ItemName(Id item);
 

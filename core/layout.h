@@ -2,11 +2,15 @@
 // The window's fixed layout as data: every control with its kind, container, place, size,
 // visibility at start, text and style. Built once into the window; never changed after.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
+#include "core/control_id.h"
+#include "core/inventory.h"
 #include "core/layout_table.h"
 #include "core/texts.h"
 
@@ -67,10 +71,6 @@ struct Style {
 enum class Start : bool { Hidden = false, Shown = true };
 using enum Start;
 
-#define KVARTULIN_ID(name, ...) name,
-enum class Id : std::uint8_t { KVARTULIN_LAYOUT(KVARTULIN_ID) };
-#undef KVARTULIN_ID
-
 struct ControlSpec {
   Id id;
   std::string_view name;
@@ -82,8 +82,18 @@ struct ControlSpec {
   Style style;
 };
 
+// A top of `InSlot`: the picture lies in its item's inventory slot (core/inventory.h).
+inline constexpr int InSlot = std::numeric_limits<int>::min();
+
+constexpr Rect Placed(Id id, Rect rect) {
+  if (rect.top != InSlot) return rect;
+  if (SlotOf(id) == 0) throw "InSlot for a picture that is no inventory item";
+  rect.top = SlotTop(SlotOf(id));
+  return rect;
+}
+
 #define KVARTULIN_ROW(name, kind, container, left, top, width, height, start, text, ...) \
-  ControlSpec{Id::name, #name, Kind::kind, Id::container, {left, top, width, height}, start, text, \
+  ControlSpec{Id::name, #name, Kind::kind, Id::container, Placed(Id::name, {left, top, width, height}), start, text, \
               Style{__VA_ARGS__}},
 inline constexpr std::array kLayout{KVARTULIN_LAYOUT(KVARTULIN_ROW)};
 #undef KVARTULIN_ROW
@@ -91,7 +101,6 @@ inline constexpr std::array kLayout{KVARTULIN_LAYOUT(KVARTULIN_ROW)};
 inline constexpr std::size_t kControlCount = kLayout.size();
 
 constexpr const ControlSpec& Spec(Id id) { return kLayout[static_cast<std::size_t>(id)]; }
-constexpr std::size_t Index(Id id) { return static_cast<std::size_t>(id); }
 
 // Looks a control up by its name; kControlCount when there is none.
 constexpr std::size_t IndexOf(std::string_view name) {
@@ -99,6 +108,13 @@ constexpr std::size_t IndexOf(std::string_view name) {
     if (kLayout[i].name == name) return i;
   return kControlCount;
 }
+
+// Every item's picture lies in its slot, and nothing else does.
+static_assert(std::ranges::all_of(kLayout, [](const ControlSpec& c) {
+  const bool item = SlotOf(c.id) != 0;
+  return item == (c.container == Id::GroupBox3 && c.kind == Kind::Picture) &&
+         (!item || c.rect.top == SlotTop(SlotOf(c.id)));
+}));
 
 constexpr bool IsGraphic(Kind kind) { return kind == Kind::Label || kind == Kind::Picture; }
 

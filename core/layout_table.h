@@ -5,6 +5,8 @@
 // Positions are relative to the container. The last column is the control's style, written
 // as designated initialisers of `Style` in its field order.
 //
+// An inventory picture's top is `InSlot`: its item's slot decides it (core/inventory.h).
+//
 // Texts are captions, hints (pictures) or the sound file a channel opens.
 
 // clang-format off
@@ -37,18 +39,18 @@ X(Button6,      Button,       GroupBox1,     8,  136,  129,   17, Shown,  "Га�
 X(GroupBox2,    GroupBox,     Form1,       152,  488,  225,  157, Shown,  "Текушие диалоги / Информация") \
 X(Memo1,        Memo,         GroupBox2,     8,   16,  209,  137, Shown,  "", .colour = Colour::InfoBackground, .readOnly = true) \
 X(GroupBox3,    GroupBox,     Form1,         0,    0,   73,  481, Shown,  "Инвентарь") \
-X(Image12,      Picture,      GroupBox3,     8,   16,   57,   57, Hidden, "Лист чистой бумаги", .picture = Pic::BlankPaper, .transparent = true) \
-X(Image14,      Picture,      GroupBox3,     8,   72,   57,   57, Hidden, "Листочек с телефоном школы", .picture = Pic::PhoneNumberScrap, .transparent = true) \
-X(Image15,      Picture,      GroupBox3,     8,  128,   57,   57, Shown,  "Ваш мобильник", .picture = Pic::MobilePhone, .transparent = true) \
-X(Image18,      Picture,      GroupBox3,     8,  184,   57,   57, Hidden, "Ключ от гардероба", .picture = Pic::CloakroomKey, .transparent = true) \
-X(Image19,      Picture,      GroupBox3,     8,  240,   57,   57, Hidden, "Странная грязная тряпочка", .picture = Pic::Rag, .transparent = true) \
-X(Image20,      Picture,      GroupBox3,     8,  296,   57,   57, Hidden, "Пачка парламента", .picture = Pic::CigarettePack, .transparent = true) \
-X(Image22,      Picture,      GroupBox3,     8,  352,   57,   57, Hidden, "Зажигалка", .picture = Pic::LighterOpen, .transparent = true) \
-X(Image23,      Picture,      GroupBox3,     8,  408,   57,   57, Hidden, "Раскуренная сигарета", .picture = Pic::LitCigarette, .transparent = true) \
-X(Image25,      Picture,      GroupBox3,     8,  408,   57,   57, Hidden, "Записка с паролем", .picture = Pic::PasswordNote, .transparent = true) \
-X(Image24,      Picture,      GroupBox3,     8,  184,   57,   57, Hidden, "Дискетка с формой для справки", .picture = Pic::Diskette, .transparent = true) \
-X(Image27,      Picture,      GroupBox3,     8,  184,   57,   57, Hidden, "Тонер", .picture = Pic::Toner, .transparent = true) \
-X(Image28,      Picture,      GroupBox3,     8,  184,   57,   57, Hidden, "Справка", .picture = Pic::Certificate, .transparent = true) \
+X(Image12,      Picture,      GroupBox3,     8, InSlot,   57,   57, Hidden, "Лист чистой бумаги", .picture = Pic::BlankPaper, .transparent = true) \
+X(Image14,      Picture,      GroupBox3,     8, InSlot,   57,   57, Hidden, "Листочек с телефоном школы", .picture = Pic::PhoneNumberScrap, .transparent = true) \
+X(Image15,      Picture,      GroupBox3,     8, InSlot,   57,   57, Shown,  "Ваш мобильник", .picture = Pic::MobilePhone, .transparent = true) \
+X(Image18,      Picture,      GroupBox3,     8, InSlot,   57,   57, Hidden, "Ключ от гардероба", .picture = Pic::CloakroomKey, .transparent = true) \
+X(Image19,      Picture,      GroupBox3,     8, InSlot,   57,   57, Hidden, "Странная грязная тряпочка", .picture = Pic::Rag, .transparent = true) \
+X(Image20,      Picture,      GroupBox3,     8, InSlot,   57,   57, Hidden, "Пачка парламента", .picture = Pic::CigarettePack, .transparent = true) \
+X(Image22,      Picture,      GroupBox3,     8, InSlot,   57,   57, Hidden, "Зажигалка", .picture = Pic::LighterOpen, .transparent = true) \
+X(Image23,      Picture,      GroupBox3,     8, InSlot,   57,   57, Hidden, "Раскуренная сигарета", .picture = Pic::LitCigarette, .transparent = true) \
+X(Image25,      Picture,      GroupBox3,     8, InSlot,   57,   57, Hidden, "Записка с паролем", .picture = Pic::PasswordNote, .transparent = true) \
+X(Image24,      Picture,      GroupBox3,     8, InSlot,   57,   57, Hidden, "Дискетка с формой для справки", .picture = Pic::Diskette, .transparent = true) \
+X(Image27,      Picture,      GroupBox3,     8, InSlot,   57,   57, Hidden, "Тонер", .picture = Pic::Toner, .transparent = true) \
+X(Image28,      Picture,      GroupBox3,     8, InSlot,   57,   57, Hidden, "Справка", .picture = Pic::Certificate, .transparent = true) \
 X(Label9,       Label,        GroupBox3,     8,   56,    6,   13, Shown,  "1", .autoSize = true) \
 X(Label10,      Label,        GroupBox3,     8,  112,    6,   13, Shown,  "2", .autoSize = true) \
 X(Label11,      Label,        GroupBox3,     8,  168,    6,   13, Shown,  "3", .autoSize = true) \

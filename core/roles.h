@@ -69,17 +69,6 @@ inline constexpr Id CallTheAttendantALamer = Id::Button16;
 inline constexpr Id AskTheWayOut = Id::Button17;
 inline constexpr Id AskForThePassword = Id::Button25;
 
-// --- The inventory: an item is held while its picture is shown ---
-inline constexpr Id PaperHeld = Id::Image12;             // slot 1
-inline constexpr Id PhoneScrapHeld = Id::Image14;        // slot 2
-inline constexpr Id KeyHeld = Id::Image18;               // slot 4, until the password
-inline constexpr Id DisketteHeld = Id::Image24;          // slot 4
-inline constexpr Id TonerHeld = Id::Image27;             // slot 4
-inline constexpr Id CertificateHeld = Id::Image28;       // slot 4
-inline constexpr Id RagHeld = Id::Image19;               // slot 5
-inline constexpr Id PackHeld = Id::Image20;              // slot 6
-inline constexpr Id LighterHeld = Id::Image22;           // slot 7
-inline constexpr Id LitCigaretteHeld = Id::Image23;      // slot 8
-inline constexpr Id PasswordNoteHeld = Id::Image25;      // slot 8
+// --- The inventory: its items' roles are in core/inventory.h, beside their slots ---
 
 }  // namespace kvartulin

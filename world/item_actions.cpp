@@ -20,12 +20,14 @@ namespace {
 using enum Location;
 using Flag = std::uint8_t ProgressFlags::*;
 
+using Items = std::array<std::optional<Id>, 2>;
+
 struct ItemRule {
-  std::array<std::string_view, 2> slots;  // as typed into the rule's boxes, in order
-  std::optional<Location> place;          // none: anywhere
-  std::array<std::optional<Id>, 2> held;
+  Items typed;                    // the items whose slots are typed into the rule's boxes, in order
+  std::optional<Location> place;  // none: anywhere
+  Items held;
   std::string_view line;
-  std::optional<Id> hidden, shown;
+  Items hidden, shown;
   std::array<Flag, 2> set;  // to 1
 };
 
@@ -49,13 +51,14 @@ constexpr std::string_view kGlassesWiped =
     "Мирель Дюсо с нескрываемым удовольствием протёрла свои очки и с радостным выражением лица уставилась на "
     "вас...";
 
-// Combining: the mobile in slot 3 is held from the start and never leaves, so the call tests
-// only the scrap; "3" with "2" is refused. The cigarette keeps the pack and the lighter.
+// Combining: the mobile is held from the start and never leaves, so the call tests only the
+// scrap; the mobile with the scrap, in that order, is refused. The cigarette keeps the pack
+// and the lighter.
 // clang-format off
 constexpr ItemRule kCombining[] = {
-    // slots      place         held                     line           hidden                  shown               flags set
-    {{"2", "3"},  Informatics,  {PhoneScrapHeld},        kPhoneCall,    {TeacherFacingTheRoom}, {TeacherOnThePhone}, {&ProgressFlags::TeacherOnPhone, &ProgressFlags::PaperAllowed}},
-    {{"6", "7"},  std::nullopt, {PackHeld, LighterHeld}, kCigaretteLit, {},                     {LitCigaretteHeld},  {}},
+    // typed                         place         held                     line           hidden                  shown                flags set
+    {{PhoneScrapHeld, MobileHeld},   Informatics,  {PhoneScrapHeld},        kPhoneCall,    {TeacherFacingTheRoom}, {TeacherOnThePhone}, {&ProgressFlags::TeacherOnPhone, &ProgressFlags::PaperAllowed}},
+    {{PackHeld, LighterHeld},        std::nullopt, {PackHeld, LighterHeld}, kCigaretteLit, {},                     {LitCigaretteHeld},  {}},
 };
 // clang-format on
 
@@ -63,21 +66,21 @@ constexpr ItemRule kCombining[] = {
 // them apart, the diskette before the toner.
 // clang-format off
 constexpr ItemRule kApplying[] = {
-    // slots  place          held                line               hidden              shown                flags set
-    {{"1"},   SecretaryRoom, {PaperHeld},        kPaperAccepted,    {},                 {AskForTheForm},     {}},
-    {{"4"},   SecretaryRoom, {DisketteHeld},     kTonerRunOut,      {DisketteHeld},     {TonerOnTheDesk},    {}},
-    {{"4"},   SecretaryRoom, {TonerHeld},        kCertificateGiven, {TonerHeld},        {CertificateHeld},   {}},
-    {{"4"},   SchoolExit,    {CertificateHeld},  kGuardLetsOut,     {GuardAtTheDoor},   {WalkOut},           {}},
-    {{"8"},   Wardrobe,      {LitCigaretteHeld}, kNoteGiven,        {LitCigaretteHeld}, {PasswordNoteHeld},  {}},
-    {{"4"},   Staircase,     {KeyHeld},          kCleanerRunsOff,   {Cleaner},          {LookBehindTheDoor}, {}},
-    {{"5"},   Informatics,   {RagHeld},          kGlassesWiped,     {},                 {},                  {&ProgressFlags::GlassesWiped}},
+    // typed               place          held                line               hidden              shown                flags set
+    {{PaperHeld},          SecretaryRoom, {PaperHeld},        kPaperAccepted,    {},                 {AskForTheForm},     {}},
+    {{DisketteHeld},       SecretaryRoom, {DisketteHeld},     kTonerRunOut,      {DisketteHeld},     {TonerOnTheDesk},    {}},
+    {{TonerHeld},          SecretaryRoom, {TonerHeld},        kCertificateGiven, {TonerHeld},        {CertificateHeld},   {}},
+    {{CertificateHeld},    SchoolExit,    {CertificateHeld},  kGuardLetsOut,     {GuardAtTheDoor},   {WalkOut},           {}},
+    {{LitCigaretteHeld},   Wardrobe,      {LitCigaretteHeld}, kNoteGiven,        {LitCigaretteHeld}, {PasswordNoteHeld},  {}},
+    {{KeyHeld},            Staircase,     {KeyHeld},          kCleanerRunsOff,   {Cleaner},          {LookBehindTheDoor}, {}},
+    {{RagHeld},            Informatics,   {RagHeld},          kGlassesWiped,     {},                 {},                  {&ProgressFlags::GlassesWiped}},
 };
 // clang-format on
 
 bool Matches(const TForm1& form, const ItemRule& rule, std::initializer_list<Id> boxes) {
-  auto slot = rule.slots.begin();
+  auto typed = rule.typed.begin();
   for (Id box : boxes)
-    if (form.Text(box) != *slot++) return false;
+    if (form.Text(box) != SlotText(SlotOf(**typed++))) return false;
   if (rule.place && !form.At(*rule.place)) return false;
   for (std::optional<Id> item : rule.held)
     if (item && !form.Visible(*item)) return false;
@@ -91,8 +94,10 @@ void UseItems(TForm1& form, std::span<const ItemRule> rules, std::initializer_li
   if (rule == rules.end()) {
     form.SayLine(NoUseText);
   } else {
-    if (rule->hidden) form.Hide(*rule->hidden);
-    if (rule->shown) form.Show(*rule->shown);
+    for (std::optional<Id> item : rule->hidden)
+      if (item) form.Hide(*item);
+    for (std::optional<Id> item : rule->shown)
+      if (item) form.Show(*item);
     for (Flag flag : rule->set)
       if (flag) form.flags.*flag = 1;
     form.SayLine(rule->line);

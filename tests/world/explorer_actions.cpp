@@ -12,8 +12,13 @@
 namespace kvartulin::explorer {
 namespace {
 
-// The eight inventory slots and one text no slot answers to.
-constexpr std::array<std::string_view, 9> kSlotTexts{"1", "2", "3", "4", "5", "6", "7", "8", "x"};
+// Every inventory slot's number and one text no slot answers to.
+constexpr auto kSlotTexts = [] {
+  std::array<std::string_view, kSlotCount + 1> texts{};
+  for (int slot = 1; slot <= kSlotCount; ++slot) texts[slot - 1] = SlotText(slot);
+  texts.back() = "x";
+  return texts;
+}();
 
 constexpr bool Windowed(Kind kind) {
   return kind == Kind::Panel || kind == Kind::GroupBox || kind == Kind::Button || kind == Kind::Edit ||
