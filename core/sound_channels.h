@@ -1,5 +1,9 @@
 #pragma once
-// The game's side of the eleven sound channels: it only ever starts and stops them.
+// The game's side of the sound channels, one for each sound channel of the layout: it only
+// ever starts and stops them.
+
+#include <algorithm>
+#include <cstddef>
 
 #include "core/layout.h"
 
@@ -16,6 +20,9 @@ class SoundChannels {
   // have to make then.
   virtual void PrepareAhead() {}
 };
+
+inline constexpr std::size_t kChannelCount = static_cast<std::size_t>(
+    std::ranges::count_if(kLayout, [](const ControlSpec& c) { return c.kind == Kind::SoundChannel; }));
 
 // The roles the handlers know the channels by.
 inline constexpr Id EnterSound = Id::MediaPlayer1;

@@ -51,7 +51,7 @@ SdlSoundChannels::SdlSoundChannels() {
     Uint16 sampleFormat = 0;
     Mix_QuerySpec(&format_.rate, &sampleFormat, &format_.channels);
     if (sampleFormat != AUDIO_S16LSB) format_ = {};
-    Mix_AllocateChannels(static_cast<int>(kMaxChannels));
+    Mix_AllocateChannels(static_cast<int>(kChannelCount));
     if (Mix_SetSoundFonts(SoundFontPath().c_str()) == 0) throw SoundOpenError(SoundOpenError::Cause::Device, Mix_GetError());
     Mix_RegisterEffect(MIX_CHANNEL_POST, AfterMix, nullptr, this);
     for (const ControlSpec& spec : kLayout)
@@ -70,7 +70,7 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
   // file would not say which file, and a wave they do not recognise they forget to close.
   auto file = std::make_unique<SoundFile>(name);
   const std::span<const std::uint8_t> bytes = file->Bytes();
-  Channel& channel = channels_[opened_];
+  Channel& channel = channels_.at(opened_);
   // Whatever the mixer says from here on is about this file alone.
   SDL_ClearError();
   std::string fault;

@@ -1,5 +1,5 @@
 #pragma once
-// The eleven sound channels over SDL2_mixer. A wave file gets a mixer channel of its own; the
+// The sound channels over SDL2_mixer. A wave file gets a mixer channel of its own; the
 // MIDI tune is the mixer's music, played by FluidSynth with a General MIDI soundfont.
 
 #include <array>
@@ -58,8 +58,6 @@ class SdlSoundChannels final : public SoundChannels {
     std::atomic<std::uint64_t> played{0};
     bool IsTune() const { return mixerChannel < 0; }
   };
-  static constexpr std::size_t kMaxChannels = 11;
-
   void Open(Id id, std::string_view path);
   static void Start(Channel& channel);
   static bool Sounding(const Channel& channel);
@@ -74,7 +72,7 @@ class SdlSoundChannels final : public SoundChannels {
 
   // Where each control's channel is in channels_, or -1 for controls that are no channel.
   std::array<int, kControlCount> slots_;
-  std::array<Channel, kMaxChannels> channels_;
+  std::array<Channel, kChannelCount> channels_;
   std::size_t opened_ = 0;
   bool audioStarted_ = false;
   bool deviceOpen_ = false;

@@ -1,5 +1,5 @@
 #pragma once
-// The eleven sound channels, opened in two steps off the thread that builds the window. First
+// The sound channels, opened in two steps off the thread that builds the window. First
 // the check, before the window shows: it loads SDL alone, opens the device and looks through
 // every file, so that a sound that cannot be opened still stops the game before any window.
 // Then, once the window is on the screen, the sound module (SDL_mixer, FluidSynth and all

@@ -1,5 +1,5 @@
-// Start-up's share of sound: the device, ten waves and the tune with its soundfont. The aim
-// is all eleven open in under 100 ms.
+// Start-up's share of sound: the device, the waves and the tune with its soundfont. The aim
+// is all of them open in under 100 ms.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -34,7 +34,7 @@ void BM_FirstOpenInTheProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstOpenInTheProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_OpenAllElevenChannels(benchmark::State& state) {
+void BM_OpenAllChannels(benchmark::State& state) {
   std::optional<kvartulin::SdlSoundChannels> sound;
   double grown = 0;
   for (auto _ : state) {
@@ -54,7 +54,7 @@ void BM_OpenAllElevenChannels(benchmark::State& state) {
 }
 // Closing waits for the audio thread to wake next, far longer than an opening takes: a
 // fixed number of rounds keeps the run to seconds.
-BENCHMARK(BM_OpenAllElevenChannels)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_OpenAllChannels)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 

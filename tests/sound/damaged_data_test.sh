@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts a copy of the real game offscreen, its data/ and modules beside it, once for each way
-# each of its eleven sound files can be damaged: missing, empty, a directory, cut to its
+# each of its sound files can be damaged: missing, empty, a directory, cut to its
 # header, cut in half, random bytes, and far too large (sparse); then for each way the
 # soundfont (named through SDL_SOUNDFONTS) can be damaged, also as a header followed by nothing
 # but zeros, written or sparse, and each of the two sound modules; for a tune whose time

@@ -113,7 +113,7 @@ TEST(DeviceRest, RestsWhileNothingSounds) {
   EXPECT_TRUE(WaitFor([&] { return sound.DeviceResting(); })) << "awake after the last sound ended";
 }
 
-TEST(PlaybackTogether, AllElevenSoundAtOnce) {
+TEST(PlaybackTogether, EveryChannelSoundsAtOnce) {
   SoundFolder folder;
   SdlSoundChannels sound;
   for (const ControlSpec& spec : kLayout)

@@ -14,11 +14,13 @@
 
 #include <unistd.h>
 
+#include "core/sound_channels.h"
+
 namespace kvartulin {
 
 // The channels' files in the order they must open: the six ambiences and the About jingle,
 // the lock's entry, alarm and key, and last the tune.
-inline constexpr std::array<std::string_view, 11> kOpenOrder{
+inline constexpr std::array<std::string_view, kChannelCount> kOpenOrder{
     "data/sounds/fon/infor.wav",    "data/sounds/fon/vihod.wav",     "data/sounds/fon/sec.wav",
     "data/sounds/fon/lestnica.wav", "data/sounds/fon/tualet.wav",    "data/sounds/fon/gard.wav",
     "data/sounds/effects/about.WAV", "data/sounds/vhod/enter.wav",   "data/sounds/vhod/alarm.wav",
