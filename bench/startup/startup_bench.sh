@@ -31,7 +31,7 @@ done
 readonly tune_seconds=50
 
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target kvartulin bare_window player_map >/dev/null
+cmake --build "$build" --target kvartulin bare_window way_out_places >/dev/null
 if ! cmake --build "$build" --target first_frame >/dev/null 2>&1; then
   echo "first_frame needs the xcb DAMAGE library: run tools/install-deps.sh --look" >&2
   exit 1
@@ -57,10 +57,12 @@ source "$source_dir/tests/support/x_server.sh"
 start_x_server 1280x1024x24 "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
+# The way out and the named places, as the tests that drive the real game read them.
 declare -A place
-while read -r name x y; do place[$name]="$x $y"; done < <("$build/bench/startup/player_map")
-read -r code1 code2 code3 <<<"${place[codes]}"
-password=${place[password]% *}
+steps=()
+while IFS= read -r line; do
+  if [[ $line == [a-z]* ]]; then place[${line%% *}]=${line#* }; else steps+=("$line"); fi
+done < <("$build/tests/way_out_places")
 
 # CPU time of the process so far in nanoseconds, summed over its threads.
 cpu_ns() {
@@ -129,36 +131,33 @@ window_origin() {
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   origin_x=$X origin_y=$((Y + HEIGHT - 646))
 }
-click() {
-  local x y
-  read -r x y <<<"${place[$1]}"
+# One step of the way, or a named place: a click, and the typing when there is some.
+take() {
+  local x y typed
+  read -r x y typed <<<"$1"
   xdotool mousemove $((origin_x + x)) $((origin_y + y)) click 1
+  [ -n "$typed" ] && xdotool type --delay 20 "$typed"
+  return 0
 }
-type_into() { click "$1"; xdotool type --delay 20 "$2"; }
-combine() { type_into Edit1 "$1"; type_into Edit2 "$2"; click Button7; }
-apply() { type_into Edit3 "$1"; click Button8; }
 # The pointer off the window, so that no hint comes up while the game is measured.
 rest() { xdotool mousemove 0 0; sleep "$1"; }
 
 for ((i = 0; i < walks; i++)); do
   start "$game" "$work/walk.start"
   window_origin
-  type_into Edit5 "$code1"; type_into Edit6 "$code2"; type_into Edit7 "$code3"
-  click Button31; click Button33
+  # The lock's codes, "Проверить" and "Вход"; then "play", and a stop in the classroom before
+  # the rest of the way, up to the congratulations panel's button.
+  for step in "${steps[@]:0:5}"; do take "$step"; done
   rest "$tune_seconds"
   idle_cpu "$program" >>"$work/title.idle"
-  click Image31; click Button1
+  take "${steps[5]}"; take "${place[classroom]}"
   rest 1
   idle_cpu "$program" >>"$work/classroom.idle"
-  click Button3; click Image13; click Button6; click Image17; click Button4; apply 4
-  click Button20; click Button1; combine 2 3; click Image11; apply 5; click Button3; apply 1
-  click Button1; click Button18; click Button23; type_into Edit4 "$password"; click Button24
-  click Button3; apply 4; click Button1; click Image26; click Button3; apply 4; click Button2; apply 4
-  click Button27
+  for step in "${steps[@]:6:${#steps[@]}-7}"; do take "$step"; done
   rest 1
   resident_mb "$program" >>"$work/end.resident"
   # The door's button closes the game: ending with 0 shows the walk reached the panel.
-  click Button28
+  take "${steps[-1]}"
   ended || { echo "the walk did not reach the door (exit $?)" >&2; exit 1; }
 done
 
