@@ -11,6 +11,4 @@ TForm1::TForm1(SoundChannels& sound, std::function<void()> close) : sound_(sound
   }
 }
 
-void TForm1::N3Click() { close_(); }
-
 }  // namespace kvartulin

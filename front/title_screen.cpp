@@ -1,4 +1,5 @@
-// The title screen: a highlight follows the pointer over the four words, and each word acts.
+// The title screen: a highlight follows the pointer over the four words, and each word acts;
+// the "Файл" menu's "Меню" brings the title back and its "Выход" closes the game.
 
 #include <optional>
 
@@ -47,5 +48,7 @@ void TForm1::N2Click() {
   Show(TitleScreen);
   if (!Visible(LockScreen)) sound_.Play(MenuMusic);
 }
+
+void TForm1::N3Click() { close_(); }
 
 }  // namespace kvartulin
