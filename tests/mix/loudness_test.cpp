@@ -59,5 +59,15 @@ TEST(Loudness, WeightsLowNotesDownAndHighOnesUp) {
   EXPECT_GT(tone(4000), tone(997) + 2);
 }
 
+// What a click is heard by (its loudest 50 ms), how loud a long sound usually is (its median
+// short-term loudness, a loud moment left aside), and where its power lies.
+TEST(Loudness, ReadsMomentsMediansAndBands) {
+  EXPECT_NEAR(LoudestStretch(Tones({{5, kSilence}, {0.05, -20}, {5, kSilence}}), 0.05), -23.0, 0.6);
+  EXPECT_NEAR(MedianShortTermLoudness(Tones({{10, -30}, {1, -10}, {10, -30}})), -33.0, 0.2);
+  const Buffer tone = Tones({{2, -20}});
+  EXPECT_GT(PowerShareBetween(tone, 800, 1200), 0.9);
+  EXPECT_LT(PowerShareBetween(tone, 2000, 5000), 0.02);
+}
+
 }  // namespace
 }  // namespace kvartulin::sounds

@@ -101,11 +101,11 @@ void Mix(Buffer& into, const Buffer& sound, double at, float gain) {
   for (std::size_t i = 0; i < sound.size() && start + i < into.size(); ++i) into[start + i] += sound[i] * gain;
 }
 
-void RemoveRumble(Buffer& buffer) {
+void CutBelow(Buffer& buffer, double hz) {
   // Two Butterworth sections make one fourth-order Butterworth filter: flat above, 24 dB an
   // octave below.
-  Biquad first = Biquad::HighPass(50, 0.5412);
-  Biquad second = Biquad::HighPass(50, 1.3066);
+  Biquad first = Biquad::HighPass(hz, 0.5412);
+  Biquad second = Biquad::HighPass(hz, 1.3066);
   for (float& s : buffer) s = second(first(s));
 }
 

@@ -67,9 +67,11 @@ Buffer Reverb(const Buffer& dry, double size, double decay, double damping);
 // Adds `sound` into `into` from `at` seconds on, times `gain`; whatever runs past the end is
 // dropped.
 void Mix(Buffer& into, const Buffer& sound, double at, float gain);
+// A steep (fourth-order) high-pass at `hz`.
+void CutBelow(Buffer& buffer, double hz);
 // A steep high-pass near 50 Hz: takes out the offset and the rumble that room echoes pile up
 // from low thuds, which only cost headroom and thump when a sound stops mid-way.
-void RemoveRumble(Buffer& buffer);
+inline void RemoveRumble(Buffer& buffer) { CutBelow(buffer, 50); }
 // Short fades at both ends, so that starting and stopping never clicks.
 void FadeEnds(Buffer& buffer, double in, double out);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/sounds/sound_events.h"
 
 namespace kvartulin::sounds {
 
@@ -19,48 +18,78 @@ Buffer Finish(Buffer buffer, double fadeOut = 0.02) {
 
 double NoteHz(int midiKey) { return 440.0 * std::pow(2.0, (midiKey - 69) / 12.0); }
 
-// A soft buzzer tone: odd harmonics falling off as a triangle wave's do, so that it buzzes
-// without the square wave's glare, and none above 4 kHz.
+// A buzzer tone: odd harmonics falling off as a square wave's do up to 4 kHz, where the ear
+// is keenest, so that it carries a little bite; nothing above, which would make it shrill.
 Buffer Buzz(double hz, double seconds) {
   Buffer buzz = Silence(seconds);
   for (std::size_t i = 0; i < buzz.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
     double s = 0;
-    for (int k = 1; k * hz < 4000; k += 2) s += std::sin(2 * kPi * k * hz * t) / (k * k);
+    for (int k = 1; k * hz < 4000; k += 2) s += std::sin(2 * kPi * k * hz * t) / k;
     buzz[i] = static_cast<float>(s);
   }
   FadeEnds(buzz, 0.012, 0.03);
   return buzz;
 }
 
-// A struck metal bar with a slow tremolo, as a vibraphone's fans give it.
+// A small steel bar struck with a hard mallet, as a celesta's: the partials of a free bar,
+// the upper ones dying first, and no tremolo, so that it stays apart from the tune's
+// vibraphone.
 Buffer Bar(double hz, double seconds) {
+  constexpr struct {
+    double ratio, tau, gain;
+  } kPartials[] = {{1.0, 0.7, 1.0}, {2.756, 0.12, 0.25}, {5.404, 0.035, 0.08}};
   Buffer bar = Silence(seconds);
-  for (std::size_t i = 0; i < bar.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    const double tremolo = 1 - 0.25 * (1 - std::cos(2 * kPi * 5.5 * t)) / 2;
-    const double s = std::sin(2 * kPi * hz * t) * std::exp(-t / 0.9) +
-                     0.25 * std::sin(2 * kPi * 4 * hz * t) * std::exp(-t / 0.15) +
-                     0.05 * std::sin(2 * kPi * 10 * hz * t) * std::exp(-t / 0.03);
-    bar[i] = static_cast<float>(s * tremolo * std::min(1.0, t / 0.004));
+  for (const auto& partial : kPartials) {
+    // A partial the sample rate cannot hold would fold back down as a stray lower tone.
+    if (hz * partial.ratio >= kRate / 2.0) continue;
+    for (std::size_t i = 0; i < bar.size(); ++i) {
+      const double t = static_cast<double>(i) / kRate;
+      bar[i] += static_cast<float>(partial.gain * std::sin(2 * kPi * hz * partial.ratio * t) * std::exp(-t / partial.tau) *
+                                   std::min(1.0, t / 0.002));
+    }
   }
   FadeEnds(bar, 0, 0.3);
   return bar;
+}
+
+// One stroke of a key: the plastic's few short resonances high up, where a click is heard,
+// with the scrape of the switch over them. Nothing rings long enough to be a pitch.
+Buffer KeyStroke(Random& random, float gain) {
+  Buffer stroke = Silence(0.04);
+  constexpr struct {
+    double hz, tau;
+    float gain;
+  } kResonances[] = {{2450, 0.014, 0.6F}, {3350, 0.009, 0.4F}, {4400, 0.005, 0.25F}};
+  for (const auto& resonance : kResonances) {
+    const double hz = resonance.hz * random.Uniform(0.97, 1.03);
+    for (std::size_t i = 0; i < stroke.size(); ++i) {
+      const double t = static_cast<double>(i) / kRate;
+      stroke[i] += resonance.gain * static_cast<float>(std::sin(2 * kPi * hz * t) * std::exp(-t / resonance.tau));
+    }
+  }
+  Buffer scrape = Silence(0.04);
+  for (std::size_t i = 0; i < scrape.size(); ++i)
+    scrape[i] = random.Noise() * static_cast<float>(std::exp(-static_cast<double>(i) / kRate / 0.003));
+  CutBelow(scrape, 2000);
+  Biquad::LowPass(5500).Apply(scrape);
+  Mix(stroke, scrape, 0, 0.15F);
+  for (float& s : stroke) s *= gain;
+  return stroke;
 }
 
 }  // namespace
 
 Buffer KeyClick() {
   Random random(21);
-  // The key's body knocking as it bottoms out, under the keyboard's own click: rounder than
-  // the click alone, it carries as far at a lower peak.
-  Buffer click = Silence(0.09);
-  for (std::size_t i = 0; i < click.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    click[i] = static_cast<float>(std::sin(2 * kPi * 1150 * t) * std::exp(-t / 0.012) * std::min(1.0, t / 0.001));
-  }
-  Mix(click, TypingClick(random), 0, 0.5F);
-  return Finish(click);
+  // The key's switch, the key bottoming out and the key coming back up, all within the time
+  // the ear takes a click in: one crisp tick, well above the drips and the hangers' clinks in
+  // pitch.
+  Buffer click = Silence(0.08);
+  Mix(click, KeyStroke(random, 1.0F), 0, 1.0F);
+  Mix(click, KeyStroke(random, 0.8F), 0.013, 1.0F);
+  Mix(click, KeyStroke(random, 0.6F), 0.034, 1.0F);
+  return Finish(click, 0.01);
 }
 
 Buffer EnterSound() {
@@ -91,14 +120,15 @@ Buffer AlarmSound() {
 }
 
 Buffer AboutJingle() {
-  // D minor climbing to its leading tone, then resolving: a detective's shrug.
+  // D minor climbing to its leading tone, then resolving: a detective's shrug, rung an octave
+  // above the tune's melody so that the two never blend.
   constexpr struct {
     int key;
     double at, length;
     float gain;
   } kNotes[] = {
-      {62, 0.00, 0.6, 0.6F}, {65, 0.16, 0.6, 0.6F}, {69, 0.32, 0.6, 0.6F}, {73, 0.48, 0.5, 0.6F},
-      {50, 0.64, 2.0, 0.4F}, {57, 0.67, 2.0, 0.35F}, {65, 0.70, 2.0, 0.3F}, {74, 0.73, 2.0, 0.8F},
+      {74, 0.00, 0.6, 0.6F}, {77, 0.16, 0.6, 0.6F}, {81, 0.32, 0.6, 0.6F}, {85, 0.48, 0.5, 0.6F},
+      {74, 0.64, 2.0, 0.35F}, {81, 0.67, 2.0, 0.3F}, {86, 0.70, 2.0, 0.7F},
   };
   Buffer jingle = Silence(2.8);
   for (const auto& note : kNotes) Mix(jingle, Bar(NoteHz(note.key), note.length), note.at, note.gain);

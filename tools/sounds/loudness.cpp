@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <limits>
 #include <numeric>
 #include <vector>
-
-#include "tools/sounds/limiter.h"
 
 namespace kvartulin::sounds {
 
@@ -16,9 +15,7 @@ constexpr double kBlockSeconds = 0.4;
 constexpr double kStepSeconds = 0.1;  // blocks overlap by three quarters
 constexpr double kAbsoluteGate = -70;
 constexpr double kRelativeGate = -10;
-// How near its loudness a limited sound must come, and in how many rounds at most.
-constexpr double kCloseEnough = 0.01;
-constexpr int kMostRounds = 20;
+constexpr double kShortTermSeconds = 3;
 
 // One second-order section given directly by its coefficients (a0 = 1).
 class Section {
@@ -60,22 +57,48 @@ std::vector<double> KWeighted(const Buffer& buffer) {
 
 double LoudnessOf(double meanSquare) { return -0.691 + 10 * std::log10(meanSquare); }
 
+// The mean square of each `window` samples of the weighted signal, one every `step`; a sound
+// shorter than one window is padded with silence to one.
+std::vector<double> WindowPowers(const Buffer& buffer, std::size_t window, std::size_t step) {
+  Buffer padded = buffer;
+  if (padded.size() < window) padded.resize(window, 0.0F);
+  const std::vector<double> weighted = KWeighted(padded);
+  std::vector<double> powers;
+  for (std::size_t start = 0; start + window <= weighted.size(); start += step) {
+    const double sum = std::accumulate(weighted.begin() + static_cast<std::ptrdiff_t>(start),
+                                       weighted.begin() + static_cast<std::ptrdiff_t>(start + window), 0.0,
+                                       [](double total, double s) { return total + s * s; });
+    powers.push_back(sum / static_cast<double>(window));
+  }
+  return powers;
+}
+
+// An in-place radix-2 fast Fourier transform; the size is a power of two.
+void Fourier(std::vector<std::complex<double>>& x) {
+  const std::size_t n = x.size();
+  for (std::size_t i = 1, j = 0; i < n; ++i) {
+    std::size_t bit = n >> 1;
+    for (; (j & bit) != 0; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(x[i], x[j]);
+  }
+  for (std::size_t length = 2; length <= n; length <<= 1) {
+    const std::complex<double> step = std::polar(1.0, -2 * kPi / static_cast<double>(length));
+    for (std::size_t i = 0; i < n; i += length) {
+      std::complex<double> w = 1;
+      for (std::size_t k = 0; k < length / 2; ++k, w *= step) {
+        const std::complex<double> even = x[i + k], odd = x[i + k + length / 2] * w;
+        x[i + k] = even + odd;
+        x[i + k + length / 2] = even - odd;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 double IntegratedLoudness(const Buffer& buffer) {
-  const std::size_t block = Samples(kBlockSeconds);
-  const std::size_t step = Samples(kStepSeconds);
-  Buffer padded = buffer;
-  if (padded.size() < block) padded.resize(block, 0.0F);
-  const std::vector<double> weighted = KWeighted(padded);
-
-  std::vector<double> powers;
-  for (std::size_t start = 0; start + block <= weighted.size(); start += step) {
-    const double sum = std::accumulate(weighted.begin() + static_cast<std::ptrdiff_t>(start),
-                                       weighted.begin() + static_cast<std::ptrdiff_t>(start + block), 0.0,
-                                       [](double total, double s) { return total + s * s; });
-    powers.push_back(sum / static_cast<double>(block));
-  }
+  const std::vector<double> powers = WindowPowers(buffer, Samples(kBlockSeconds), Samples(kStepSeconds));
   auto gatedMean = [&](double gate) {
     double sum = 0;
     std::size_t count = 0;
@@ -89,26 +112,29 @@ double IntegratedLoudness(const Buffer& buffer) {
   return LoudnessOf(gated);
 }
 
-void ScaleToLoudness(Buffer& buffer, double lufs, double peak) {
-  // Limiting takes loudness off, the more the harder the sound is pushed into it, so the gain
-  // is found by rounds of turning up and measuring, each round's step scaled by how much the
-  // last one gained.
-  const Buffer made = buffer;
-  double previousGain = 0, previousLoudness = IntegratedLoudness(made);  // dB, LUFS
-  if (!std::isfinite(previousLoudness)) return;
-  double gain = lufs - previousLoudness;
-  for (int round = 0;; ++round) {
-    const auto factor = static_cast<float>(std::pow(10.0, gain / 20));
-    std::transform(made.begin(), made.end(), buffer.begin(), [&](float s) { return s * factor; });
-    Limit(buffer, peak);
-    const double now = IntegratedLoudness(buffer);
-    const double missing = lufs - now;
-    if (std::abs(missing) < kCloseEnough || round == kMostRounds) return;
-    const double slope = round == 0 ? 1 : std::clamp((now - previousLoudness) / (gain - previousGain), 0.2, 1.0);
-    previousGain = gain;
-    previousLoudness = now;
-    gain += missing / slope;
-  }
+std::vector<double> StretchLoudness(const Buffer& buffer, double seconds, double step) {
+  std::vector<double> loudness = WindowPowers(buffer, Samples(seconds), std::max<std::size_t>(1, Samples(step)));
+  std::transform(loudness.begin(), loudness.end(), loudness.begin(), LoudnessOf);
+  return loudness;
+}
+
+double LoudestStretch(const Buffer& buffer, double seconds) {
+  const std::vector<double> loudness = StretchLoudness(buffer, seconds, seconds / 10);
+  return *std::max_element(loudness.begin(), loudness.end());
+}
+
+double MedianShortTermLoudness(const Buffer& buffer) {
+  std::vector<double> loudness = StretchLoudness(buffer, kShortTermSeconds, kStepSeconds);
+  const auto middle = loudness.begin() + static_cast<std::ptrdiff_t>(loudness.size() / 2);
+  std::nth_element(loudness.begin(), middle, loudness.end());
+  return *middle;
+}
+
+void ScaleToLoudness(Buffer& buffer, double lufs) {
+  const double now = IntegratedLoudness(buffer);
+  if (!std::isfinite(now)) return;
+  const auto factor = static_cast<float>(std::pow(10.0, (lufs - now) / 20));
+  for (float& s : buffer) s *= factor;
 }
 
 float Peak(const Buffer& buffer) {
@@ -132,6 +158,28 @@ double PowerShareBelow(const Buffer& buffer, double hz) {
     total += static_cast<double>(s) * s;
   }
   return total == 0 ? 0 : below / total;
+}
+
+double PowerShareBetween(const Buffer& buffer, double low, double high) {
+  // The spectrum of Hann-windowed frames, summed: a filter's slopes would count much of a tone
+  // just outside the band as inside it.
+  constexpr std::size_t kFrame = 2048;
+  std::vector<double> window(kFrame);
+  for (std::size_t i = 0; i < kFrame; ++i) window[i] = 0.5 - 0.5 * std::cos(2 * kPi * static_cast<double>(i) / kFrame);
+  double between = 0, total = 0;
+  std::vector<std::complex<double>> frame(kFrame);
+  for (std::size_t start = 0; start < buffer.size(); start += kFrame / 2) {
+    for (std::size_t i = 0; i < kFrame; ++i)
+      frame[i] = start + i < buffer.size() ? buffer[start + i] * window[i] : 0.0;
+    Fourier(frame);
+    for (std::size_t bin = 1; bin <= kFrame / 2; ++bin) {
+      const double power = std::norm(frame[bin]);
+      const double hz = static_cast<double>(bin) * kRate / kFrame;
+      total += power;
+      if (hz >= low && hz < high) between += power;
+    }
+  }
+  return total == 0 ? 0 : between / total;
 }
 
 double Decibels(double amplitude) { return 20 * std::log10(amplitude); }

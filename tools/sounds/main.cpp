@@ -27,12 +27,12 @@ Buffer WaveOf(Id channel) {
     case Id::MediaPlayer1: return sounds::EnterSound();
     case Id::MediaPlayer2: return sounds::AlarmSound();
     case Id::MediaPlayer3: return KeyClick();
-    case Id::MediaPlayer5: return ClassroomAmbience();
-    case Id::MediaPlayer6: return EntranceHallAmbience();
-    case Id::MediaPlayer7: return SecretaryAmbience();
-    case Id::MediaPlayer8: return StaircaseAmbience();
-    case Id::MediaPlayer9: return ToiletAmbience();
-    case Id::MediaPlayer10: return CloakroomAmbience();
+    case Id::MediaPlayer5: return Ambience(ClassroomLayers());
+    case Id::MediaPlayer6: return Ambience(EntranceHallLayers());
+    case Id::MediaPlayer7: return Ambience(SecretaryLayers());
+    case Id::MediaPlayer8: return Ambience(StaircaseLayers());
+    case Id::MediaPlayer9: return Ambience(ToiletLayers());
+    case Id::MediaPlayer10: return Ambience(CloakroomLayers());
     case Id::MediaPlayer11: return AboutJingle();
     default: throw std::logic_error("no sound is made for " + std::string(Spec(channel).name));
   }

@@ -36,13 +36,16 @@ const Loudness& Planned(Id channel) {
   return *planned;
 }
 
-void Place(Id channel, Buffer& buffer) {
-  const Loudness& planned = Planned(channel);
-  ScaleToLoudness(buffer, planned.lufs, planned.peak);
-}
+void Place(Id channel, Buffer& buffer) { ScaleToLoudness(buffer, Planned(channel).lufs); }
 
 double PeakOf(Id channel, const std::map<Id, Figures>& waves) {
   return channel == kvartulin::MenuMusic ? kTunePeak : waves.at(channel).peak;
+}
+
+double SumOfPeaks(const std::vector<Id>& sounds, const std::map<Id, Figures>& waves) {
+  double sum = 0;
+  for (Id sound : sounds) sum += PeakOf(sound, waves);
+  return sum;
 }
 
 void Report(std::ostream& out, const std::map<Id, Figures>& waves) {
@@ -50,10 +53,12 @@ void Report(std::ostream& out, const std::map<Id, Figures>& waves) {
   for (const auto& [channel, figures] : waves)
     out << Line("%-32s %6.1f %10.1f %7.4f\n", File(channel).c_str(), figures.lufs, Decibels(figures.peak), figures.dc);
   out << Line("%-32s %6.1f %10.1f   (as the game plays it)\n", File(kvartulin::MenuMusic).c_str(), kTuneLufs, Decibels(kTunePeak));
-  out << "overlap                    sum of peaks\n";
-  for (const auto& [first, second] : kOverlaps)
-    out << Line("%-12s + %-12s %6.3f\n", Name(first).c_str(), Name(second).c_str(),
-                PeakOf(first, waves) + PeakOf(second, waves));
+  out << "overlap                                            sum of peaks\n";
+  for (const std::vector<Id>& sounds : Overlaps()) {
+    std::string names;
+    for (Id sound : sounds) names += (names.empty() ? "" : " + ") + Name(sound);
+    out << Line("%-50s %6.3f\n", names.c_str(), SumOfPeaks(sounds, waves));
+  }
 }
 
 }  // namespace kvartulin::sounds

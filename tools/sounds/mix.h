@@ -4,6 +4,7 @@
 
 #include <map>
 #include <ostream>
+#include <vector>
 
 #include "tools/sounds/dsp.h"
 #include "tools/sounds/mix_plan.h"
@@ -22,11 +23,14 @@ Figures Measure(const Buffer& buffer);
 // has none for.
 const Loudness& Planned(Id channel);
 
-// Scales the sound to its channel's planned loudness, limited to its planned peak.
+// Scales the sound to its channel's planned loudness.
 void Place(Id channel, Buffer& buffer);
 
 // The tune's peak, or the peak among the waves' figures.
 double PeakOf(Id channel, const std::map<Id, Figures>& waves);
+
+// What the peaks of sounds playing together add up to.
+double SumOfPeaks(const std::vector<Id>& sounds, const std::map<Id, Figures>& waves);
 
 // A table of every file's figures, and each overlap's sum of peaks.
 void Report(std::ostream& out, const std::map<Id, Figures>& waves);

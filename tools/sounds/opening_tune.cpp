@@ -200,7 +200,7 @@ std::string OpeningTune() {
   conductor.TimeSignature(0, 4, 2);
 
   melody.Name("Melody");
-  SetUp(melody, kMelody, kVibraphone, 110, 64, 60);
+  SetUp(melody, kMelody, kVibraphone, 87, 64, 60);
   // The clarinet takes the second theme; the vibraphone comes back for the close.
   melody.Program(kSecondTheme * kBar, kMelody, kClarinet);
   melody.Program(kOutro * kBar, kMelody, kVibraphone);
@@ -208,16 +208,16 @@ std::string OpeningTune() {
 
   const std::vector<Span> harmony = Harmony();
   bass.Name("Bass");
-  SetUp(bass, kBass, kAcousticBass, 112, 60, 30);
+  SetUp(bass, kBass, kAcousticBass, 70, 60, 30);
   WriteBass(bass, harmony);
   piano.Name("Piano");
-  SetUp(piano, kPiano, kElectricPiano, 80, 40, 50);
+  SetUp(piano, kPiano, kElectricPiano, 68, 40, 50);
   strings.Name("Strings");
-  SetUp(strings, kStrings, kSlowStrings, 92, 88, 70);
+  SetUp(strings, kStrings, kSlowStrings, 87, 88, 70);
   WriteChords(piano, strings, harmony);
 
   drums.Name("Drums");
-  drums.Controller(0, kDrums, 7, 96);
+  drums.Controller(0, kDrums, 7, 58);
   drums.Controller(0, kDrums, 91, 40);
   WriteDrums(drums);
 

@@ -52,22 +52,22 @@ Buffer TypingClick(Random& random) {
   return click;
 }
 
-Buffer ClockTick(bool tock) {
-  Random random(tock ? 11 : 12);
-  Buffer tick = NoiseBurst(random, 0.05, 0.002);
-  Biquad::BandPass(tock ? 2200 : 3100, 4).Apply(tick);
-  AddPartial(tick, tock ? 1650 : 2300, 0.006, 0.3F);
+Buffer ClockTick(Random& random, bool tock) {
+  // No two ticks of a real clock are quite alike: the escapement's click and its ring wander.
+  Buffer tick = NoiseBurst(random, 0.05, random.Uniform(0.0017, 0.0025));
+  Biquad::BandPass((tock ? 2200 : 3100) * random.Uniform(0.98, 1.02), 4).Apply(tick);
+  AddPartial(tick, (tock ? 1650 : 2300) * random.Uniform(0.995, 1.005), 0.006, static_cast<float>(random.Uniform(0.25, 0.35)));
   return tick;
 }
 
 Buffer Drip(double hz) {
-  Buffer drip = Silence(0.12);
+  Buffer drip = Silence(0.2);
   double phase = 0;
   for (std::size_t i = 0; i < drip.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
     // The bubble shrinks as it rings, so its pitch glides upwards.
     phase += 2 * kPi * hz * (1 + 1.2 * t / 0.04) / kRate;
-    drip[i] = static_cast<float>(std::sin(phase) * std::exp(-t / 0.018) * std::min(1.0, t / 0.001));
+    drip[i] = static_cast<float>(std::sin(phase) * std::exp(-t / 0.03) * std::min(1.0, t / 0.001));
   }
   return drip;
 }

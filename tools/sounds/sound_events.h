@@ -11,8 +11,8 @@ namespace kvartulin::sounds {
 Buffer Footstep(Random& random, double hardness);
 // One key of a computer keyboard going down and up.
 Buffer TypingClick(Random& random);
-// A wall clock's tick (`tock` is the lower of the pair).
-Buffer ClockTick(bool tock);
+// A wall clock's tick (`tock` is the lower of the pair), each a little unlike the last.
+Buffer ClockTick(Random& random, bool tock);
 // A water drop falling into a basin: a short upward-gliding "plink" near `hz`.
 Buffer Drip(double hz);
 // A wire coat hanger knocking on another: a few inharmonic metal partials.
