@@ -127,8 +127,8 @@ Buffer AboutJingle() {
     double at, length;
     float gain;
   } kNotes[] = {
-      {74, 0.00, 0.6, 0.6F}, {77, 0.16, 0.6, 0.6F}, {81, 0.32, 0.6, 0.6F}, {85, 0.48, 0.5, 0.6F},
-      {74, 0.64, 2.0, 0.35F}, {81, 0.67, 2.0, 0.3F}, {86, 0.70, 2.0, 0.7F},
+      {86, 0.00, 0.6, 0.6F}, {89, 0.16, 0.6, 0.6F}, {93, 0.32, 0.6, 0.6F}, {97, 0.48, 0.5, 0.6F},
+      {86, 0.64, 2.0, 0.35F}, {93, 0.67, 2.0, 0.3F}, {98, 0.70, 2.0, 0.7F},
   };
   Buffer jingle = Silence(2.8);
   for (const auto& note : kNotes) Mix(jingle, Bar(NoteHz(note.key), note.length), note.at, note.gain);

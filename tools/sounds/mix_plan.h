@@ -34,8 +34,8 @@ inline constexpr double kMostOverlap = 0.98;
 // A click and About's jingle may sound over a place's ambience under the tune: the three
 // peaks the tune leaves are shared so that the click and the jingle stand out of the rooms,
 // and the rooms' events keep their height, less the tune's own measuring tolerance.
-inline constexpr double kClickPeak = 0.175;
-inline constexpr double kJinglePeak = 0.165;
+inline constexpr double kClickPeak = 0.18;
+inline constexpr double kJinglePeak = 0.155;
 inline constexpr double kAmbiencePeak = kMostOverlap - kTunePeak - kClickPeak - kJinglePeak - 0.005;
 
 // Beds for a stay, under everything else, all six at one level.
@@ -57,14 +57,14 @@ inline constexpr double kEffectMomentSeconds = 0.05;
 inline constexpr std::array kPlan{
     Loudness{kvartulin::EnterSound, -30, 0.2},
     Loudness{kvartulin::AlarmSound, -22, 0.22},
-    Loudness{kvartulin::ClickSound, -33, kClickPeak},
+    Loudness{kvartulin::ClickSound, -32.7, kClickPeak},
     Loudness{Id::MediaPlayer5, kAmbienceLufs, kAmbiencePeak},
     Loudness{Id::MediaPlayer6, kAmbienceLufs, kAmbiencePeak},
     Loudness{Id::MediaPlayer7, kAmbienceLufs, kAmbiencePeak},
     Loudness{Id::MediaPlayer8, kAmbienceLufs, kAmbiencePeak},
     Loudness{Id::MediaPlayer9, kAmbienceLufs, kAmbiencePeak},
     Loudness{Id::MediaPlayer10, kAmbienceLufs, kAmbiencePeak},
-    Loudness{kvartulin::AboutSound, -29.5, kJinglePeak},
+    Loudness{kvartulin::AboutSound, -29, kJinglePeak},
 };
 
 // How far a built file may stray from its loudness, and the most offset it may carry.
