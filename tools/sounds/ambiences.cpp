@@ -208,10 +208,10 @@ AmbienceLayers ToiletLayers() {
   // Tiles: the cistern's faint hiss and the light's hum, far under the water.
   Buffer bed = Muffled(FilteredNoise(random, kLength, 2500, 0.7), 5000);
   Scale(bed, Wobble(random, kLength, 0.1, 0.6, 1.0));
-  Scale(bed, 0.008F);
+  Scale(bed, 0.06F);
   Buffer hum = Muffled(Hum(kLength, 50), 300);
   CutBelow(hum, 90);
-  Mix(bed, hum, 0, 0.004F);
+  Mix(bed, hum, 0, 0.02F);
   Buffer water = Silence(kLength);
   for (const Drop& drop : TapDrops(random, kEventsEnd)) Mix(water, Drip(random.Uniform(900, 1300)), drop.at, drop.level);
   // The cistern refilling, now and then: a rush of water and bubbles that settles down.
