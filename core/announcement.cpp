@@ -8,6 +8,7 @@
 #include "core/covering.h"
 #include "core/descriptions.h"
 #include "core/game_content.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -179,7 +180,7 @@ std::string Announcement(const Sight& before, const TForm1& form, Id control, To
     Append(said, location ? Arrival(form, *location, &told) : ScreenText(form, c.id));
     screenCame = true;
   }
-  if (form.LinesSaid() != before.linesSaid) Append(said, form.Text(Id::Memo1));
+  if (form.LinesSaid() != before.linesSaid) Append(said, form.Text(DialogueBox));
   for (const ControlSpec& c : kLayout)
     if (SlotOf(c.id) != 0 && !before.items[Index(c.id)] && form.Visible(c.id)) Append(said, "Взято: " + ItemName(c.id));
   if (screenCame) return said;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/covering.h"
+#include "core/roles.h"
 #include "support/game.h"
 
 namespace kvartulin {
@@ -16,18 +17,18 @@ struct Case {
 // clang-format off
 constexpr Case kCases[]{
     // control      at the lock  at the title  in the game
-    {Id::Edit5,     false,       false,        false},  // on the lock itself
-    {Id::Button31,  false,       false,        false},
-    {Id::Image31,   true,        false,        false},  // the title's play, under the lock
-    {Id::Button29,  true,        false,        false},  // the options' OK, under the lock
-    {Id::Image29,   true,        false,        false},  // the title picture, sticking out of its screen
-    {Id::Button1,   true,        true,         false},  // the game, under the title screen
-    {Id::Edit1,     true,        true,         false},
-    {Id::Memo1,     true,        true,         false},
-    {Id::Image15,   true,        true,         false},
-    {Id::Button34,  false,       false,        false},  // the About panel lies over everything
+    {FirstCodeBox,     false,       false,        false},  // on the lock itself
+    {CheckTheCodes,  false,       false,        false},
+    {PlayWord,   true,        false,        false},  // the title's play, under the lock
+    {OptionsOk,  true,        false,        false},  // the options' OK, under the lock
+    {TitlePicture,   true,        false,        false},  // the title picture, sticking out of its screen
+    {GoToTheClassroom,   true,        true,         false},  // the game, under the title screen
+    {CombineFirstBox,     true,        true,         false},
+    {DialogueBox,     true,        true,         false},
+    {MobileHeld,   true,        true,         false},
+    {AboutOk,  false,       false,        false},  // the About panel lies over everything
     {Id::N2,        false,       false,        false},  // the menu has no place in the window
-    {Id::MediaPlayer4, false,    false,        false},
+    {MenuMusic, false,    false,        false},
 };
 // clang-format on
 
@@ -45,9 +46,9 @@ TEST(Covering, APanelOnlyPartlyOverAControlDoesNotCoverIt) {
   game.Play();
   game.form.Button1Click();
   // The location panel lies beside the location buttons and above the credits label.
-  EXPECT_FALSE(Covered(game.form, Id::Button2));
+  EXPECT_FALSE(Covered(game.form, GoToTheSchoolExit));
   EXPECT_TRUE(Covered(game.form, Id::Label5));
-  EXPECT_FALSE(Covered(game.form, Id::Image2));
+  EXPECT_FALSE(Covered(game.form, TeacherFacingTheRoom));
 }
 
 }  // namespace

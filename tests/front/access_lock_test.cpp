@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_content.h"
+#include "core/roles.h"
 #include "support/game.h"
 
 namespace kvartulin {
@@ -29,33 +30,33 @@ TEST(AccessLock, ChecksTheThreeBoxesWholeAndInOrder) {
   };
   for (const Case& k : cases) {
     Game g;
-    g.form.SetText(Edit5, k.first);
-    g.form.SetText(Edit6, k.second);
-    g.form.SetText(Edit7, k.third);
+    g.form.SetText(FirstCodeBox, k.first);
+    g.form.SetText(SecondCodeBox, k.second);
+    g.form.SetText(ThirdCodeBox, k.third);
     g.form.Button31Click();
-    EXPECT_EQ(g.form.Visible(Button33), k.opens) << k.name;
+    EXPECT_EQ(g.form.Visible(EnterButton), k.opens) << k.name;
     EXPECT_EQ(g.sound.Take(), k.opens ? std::vector<std::string>{} : std::vector<std::string>{"Play MediaPlayer2"})
         << k.name;
-    EXPECT_EQ(g.form.Text(Edit5), k.first) << k.name << ": the boxes keep what was typed";
+    EXPECT_EQ(g.form.Text(FirstCodeBox), k.first) << k.name << ": the boxes keep what was typed";
   }
 }
 
 TEST(AccessLock, TheWayInStaysOfferedAndOpensForGood) {
   Game g;
-  g.form.SetText(Edit5, AccessCodes[0]);
-  g.form.SetText(Edit6, AccessCodes[1]);
-  g.form.SetText(Edit7, AccessCodes[2]);
+  g.form.SetText(FirstCodeBox, AccessCodes[0]);
+  g.form.SetText(SecondCodeBox, AccessCodes[1]);
+  g.form.SetText(ThirdCodeBox, AccessCodes[2]);
   g.form.Button31Click();
-  g.form.SetText(Edit5, "999");
+  g.form.SetText(FirstCodeBox, "999");
   g.form.Button31Click();
-  EXPECT_TRUE(g.form.Visible(Button33));
+  EXPECT_TRUE(g.form.Visible(EnterButton));
   g.sound.Take();
 
   g.form.Panel12MouseMove();
   EXPECT_EQ(g.sound.Take(), std::vector<std::string>{"Play MediaPlayer1"});
   g.form.Button33Click();
   EXPECT_EQ(g.sound.Take(), std::vector<std::string>{"Play MediaPlayer4"});
-  EXPECT_FALSE(g.form.Visible(Panel12));
+  EXPECT_FALSE(g.form.Visible(LockScreen));
 }
 
 }  // namespace

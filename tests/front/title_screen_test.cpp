@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -12,19 +13,19 @@ using enum Id;
 
 TEST(TitleScreen, EachHoverShowsItsOwnHighlightOnly) {
   const std::pair<void (TForm1::*)(), std::optional<Id>> hovers[] = {
-      {&TForm1::Image31MouseMove, Image30}, {&TForm1::Image35MouseMove, Image32}, {&TForm1::Image36MouseMove, Image33},
-      {&TForm1::Image37MouseMove, Image34}, {&TForm1::Image29MouseMove, std::nullopt},
+      {&TForm1::Image31MouseMove, PlayLit}, {&TForm1::Image35MouseMove, OptionsLit}, {&TForm1::Image36MouseMove, AboutLit},
+      {&TForm1::Image37MouseMove, ExitLit}, {&TForm1::Image29MouseMove, std::nullopt},
   };
   Game g;
   for (auto [hover, lit] : hovers) {
     (g.form.*hover)();
-    for (Id highlight : {Image30, Image32, Image33, Image34})
+    for (Id highlight : {PlayLit, OptionsLit, AboutLit, ExitLit})
       EXPECT_EQ(g.form.Visible(highlight), highlight == lit) << Spec(highlight).name;
   }
   g.form.Image35MouseMove();
   g.form.Image31Click();
   g.form.N2Click();
-  EXPECT_TRUE(g.form.Visible(Image32)) << "a highlight stays until another hover";
+  EXPECT_TRUE(g.form.Visible(OptionsLit)) << "a highlight stays until another hover";
 }
 
 TEST(TitleScreen, SoundsOfEachHandler) {
@@ -53,15 +54,15 @@ TEST(TitleScreen, SoundsOfEachHandler) {
 TEST(TitleScreen, PanelsOpenAndClose) {
   Game g;
   g.form.Image35Click();
-  EXPECT_TRUE(g.form.Visible(Panel10));
+  EXPECT_TRUE(g.form.Visible(OptionsPanel));
   g.form.Button29Click();
-  EXPECT_FALSE(g.form.Visible(Panel10));
+  EXPECT_FALSE(g.form.Visible(OptionsPanel));
   g.form.Image36Click();
-  EXPECT_TRUE(g.form.Visible(Panel13));
+  EXPECT_TRUE(g.form.Visible(AboutPanel));
   g.form.Button30Click();
-  EXPECT_FALSE(g.form.Visible(Panel13));
+  EXPECT_FALSE(g.form.Visible(AboutPanel));
   g.form.N5Click();  // also while the lock is up
-  EXPECT_TRUE(g.form.Visible(Panel13));
+  EXPECT_TRUE(g.form.Visible(AboutPanel));
   g.form.Image37Click();
   EXPECT_EQ(g.closed, 1);
 }
@@ -80,7 +81,7 @@ TEST(TitleScreen, PlayMidGameKeepsTheGameAndClearsTheProgress) {
   Game g;
   g.Play();
   g.form.Button1Click();
-  g.form.Show(Image14);
+  g.form.Show(PhoneScrapHeld);
   g.Combine("2", "3");
   g.form.Image11Click();  // paper taken
   g.form.Button13Click();
@@ -90,7 +91,7 @@ TEST(TitleScreen, PlayMidGameKeepsTheGameAndClearsTheProgress) {
   g.sound.Take();
 
   g.form.N2Click();
-  EXPECT_TRUE(g.form.Visible(Panel9));
+  EXPECT_TRUE(g.form.Visible(TitleScreen));
   EXPECT_EQ(g.sound.Take(), std::vector<std::string>{"Play MediaPlayer4"});
   g.form.Image31Click();
   EXPECT_EQ(g.form.VisibleFlags(), visible);

@@ -17,6 +17,7 @@
 #include "media/picture_jpeg.h"
 #include "support/picture_shots.h"
 #include "support/recording_sound.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -113,13 +114,13 @@ TEST_F(OneControl, OnlyPixelsOfExactlyTheKeyAreLeftOut) {
     bool drawn;
   };
   const Case cases[] = {
-      {"the people's key in an item", Image11, kItemKey, kPeopleKey, true},
-      {"the items' key in a person", Image2, kPeopleKey, kItemKey, true},
-      {"one unit off an item's key, in blue", Image11, kItemKey, qRgb(255, 0, 251), true},
-      {"one unit off an item's key, in red", Image11, kItemKey, qRgb(254, 0, 252), true},
-      {"one unit off a person's key, in green", Image2, kPeopleKey, qRgb(255, 1, 255), true},
-      {"an item's key inside its figure", Image11, kItemKey, kItemKey, false},
-      {"a person's key inside the figure", Image2, kPeopleKey, kPeopleKey, false},
+      {"the people's key in an item", PaperOnTheDesk, kItemKey, kPeopleKey, true},
+      {"the items' key in a person", TeacherFacingTheRoom, kPeopleKey, kItemKey, true},
+      {"one unit off an item's key, in blue", PaperOnTheDesk, kItemKey, qRgb(255, 0, 251), true},
+      {"one unit off an item's key, in red", PaperOnTheDesk, kItemKey, qRgb(254, 0, 252), true},
+      {"one unit off a person's key, in green", TeacherFacingTheRoom, kPeopleKey, qRgb(255, 1, 255), true},
+      {"an item's key inside its figure", PaperOnTheDesk, kItemKey, kItemKey, false},
+      {"a person's key inside the figure", TeacherFacingTheRoom, kPeopleKey, kPeopleKey, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -138,16 +139,16 @@ TEST_F(OneControl, TheBottomLeftPixelAloneNamesTheKey) {
   const QRgb ground = qRgb(10, 20, 30);
   const std::vector<std::pair<QPoint, QRgb>> corners{
       {QPoint(0, 0), qRgb(200, 0, 0)}, {QPoint(56, 0), qRgb(0, 200, 0)}, {QPoint(56, 56), qRgb(0, 0, 200)}};
-  Place(Image11, Bitmap(ground, ground, corners));
+  Place(PaperOnTheDesk, Bitmap(ground, ground, corners));
   const QImage shot = Shot(&host_);
   for (auto [at, colour] : corners) EXPECT_EQ(Name(shot.pixel(at)), Name(colour)) << at.x() << "," << at.y();
   for (QPoint left : {QPoint(0, 56), QPoint(5, 30), kProbe}) EXPECT_EQ(Name(shot.pixel(left)), Name(kBehind)) << left.x() << "," << left.y();
 }
 
 TEST_F(OneControl, AJpegIsOpaqueEvenWhereItsControlIsTransparent) {
-  ASSERT_TRUE(Spec(Image39).style.transparent);
+  ASSERT_TRUE(Spec(PortraitOfTheAuthor).style.transparent);
   // Every pixel has the bottom-left pixel's colour: a key would leave out all of them.
-  Place(Image39, FlatJpeg({110, 150}, kPeopleKey));
+  Place(PortraitOfTheAuthor, FlatJpeg({110, 150}, kPeopleKey));
   ASSERT_TRUE(picture_->Decode().isEmpty());
   const QImage shot = Shot(&host_);
   for (int y = 0; y < 153; ++y)
@@ -158,7 +159,7 @@ TEST_F(OneControl, AJpegIsOpaqueEvenWhereItsControlIsTransparent) {
 }
 
 TEST_F(OneControl, AJpegFirstPaintsNothingThenDecodesOnceAndDrawsFromThenOn) {
-  Place(Image39, FlatJpeg({110, 150}, kFigure));
+  Place(PortraitOfTheAuthor, FlatJpeg({110, 150}, kFigure));
   EXPECT_EQ(Name(Shot(&host_).pixel(50, 50)), Name(kBehind));
   EXPECT_TRUE(picture_->NeedsDecode());
   QCoreApplication::processEvents();
@@ -173,7 +174,7 @@ TEST_F(OneControl, ABrokenJpegFailsAtItsFirstDrawAndStaysEmpty) {
   RgbImage image{110, 150, {}};
   for (int i = 0; i < 110 * 150 * 3; ++i) image.rgb.push_back(std::uint8_t(i * 7919 % 251));
   const std::vector<std::uint8_t> jpeg = EncodeJpeg(image, 90).value;
-  Place(Image39, Load(PictureKind::Jpeg, QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size() / 2))));
+  Place(PortraitOfTheAuthor, Load(PictureKind::Jpeg, QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size() / 2))));
   EXPECT_FALSE(picture_->Decode().isEmpty());
   EXPECT_FALSE(picture_->NeedsDecode());
   EXPECT_EQ(Name(Shot(&host_).pixel(10, 10)), Name(kBehind));
@@ -202,14 +203,14 @@ TEST_F(WindowPictures, PicturesSitAtTheirControlsCornerCutByTheControlAndShowWha
     std::vector<Id> shown;
   };
   const Scene scenes[] = {
-      {"Image1, 541x414 in 545x409: bottom rows cut, a strip at the right left bare", Panel1, {Image1}},
-      {"Image16, 110x228 in 105x241, over the classroom: right columns cut, rows below bare", Panel1, {Image1, Image16}},
-      {"Image26, 57x57 in 57x49: bottom rows cut", Panel1, {Image1, Image26}},
-      {"Image21, 57x57 in 49x65: right columns cut, rows below bare", Panel2, {Image3, Image21}},
-      {"Image29, 651x676 at 8,-24 in 641x681: right columns cut, top above the panel", Panel9, {Image29}},
-      {"Image39: a JPEG with Transparent on", Panel13, {Image39}},
-      {"slot 3: the key shows through the diskette's ground", GroupBox3, {Image18, Image24}},
-      {"slot 7: the cigarette shows through the note's ground", GroupBox3, {Image23, Image25}},
+      {"the classroom's backdrop, 541x414 in 545x409: bottom rows cut, a strip at the right left bare", TheClassroom, {ClassroomBackdrop}},
+      {"the teacher on the phone, 110x228 in 105x241, over the classroom: right columns cut, rows below bare", TheClassroom, {ClassroomBackdrop, TeacherOnThePhone}},
+      {"the toner on the desk, 57x57 in 57x49: bottom rows cut", TheClassroom, {ClassroomBackdrop, TonerOnTheDesk}},
+      {"the lighter on the floor, 57x57 in 49x65: right columns cut, rows below bare", TheSchoolExit, {SchoolExitBackdrop, LighterOnTheFloor}},
+      {"the title picture, 651x676 at 8,-24 in 641x681: right columns cut, top above the panel", TitleScreen, {TitlePicture}},
+      {"the author's portrait: a JPEG with Transparent on", AboutPanel, {PortraitOfTheAuthor}},
+      {"slot 4: the key shows through the diskette's ground", InventoryBox, {KeyHeld, DisketteHeld}},
+      {"slot 8: the cigarette shows through the note's ground", InventoryBox, {LitCigaretteHeld, PasswordNoteHeld}},
   };
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.what);
@@ -226,19 +227,19 @@ TEST_F(WindowPictures, PicturesSitAtTheirControlsCornerCutByTheControlAndShowWha
 TEST_F(WindowPictures, FirstVisitShowsThePanelsCaptionAloneUntilTheBackgroundIsDecoded) {
   // Above its action box the classroom shows its caption and nothing else: not the teacher
   // standing over the caption, not the paper.
-  const QRect scene(0, 0, Spec(Panel1).rect.width, Spec(GroupBox5).rect.top);
-  const QImage bare = Bare(Panel1);
+  const QRect scene(0, 0, Spec(TheClassroom).rect.width, Spec(GroupBox5).rect.top);
+  const QImage bare = Bare(TheClassroom);
   window.form().Button33Click();
   window.form().Image31Click();
   window.form().Button1Click();
   window.Mirror();
-  ASSERT_TRUE(window.widget(Image2)->isVisible());
-  EXPECT_EQ(Differences(Shot(window.widget(Panel1)).copy(scene), bare.copy(scene)), "");
-  EXPECT_TRUE(PictureOf(Image1)->NeedsDecode());
+  ASSERT_TRUE(window.widget(TeacherFacingTheRoom)->isVisible());
+  EXPECT_EQ(Differences(Shot(window.widget(TheClassroom)).copy(scene), bare.copy(scene)), "");
+  EXPECT_TRUE(PictureOf(ClassroomBackdrop)->NeedsDecode());
 
   QCoreApplication::processEvents();
-  EXPECT_EQ(PictureOf(Image1)->decodes(), 1);
-  EXPECT_EQ(Differences(Shot(window.widget(Panel1)).copy(scene), Composed(bare, {Image1, Image2, Image11}).copy(scene)), "");
+  EXPECT_EQ(PictureOf(ClassroomBackdrop)->decodes(), 1);
+  EXPECT_EQ(Differences(Shot(window.widget(TheClassroom)).copy(scene), Composed(bare, {ClassroomBackdrop, TeacherFacingTheRoom, PaperOnTheDesk}).copy(scene)), "");
 }
 
 TEST_F(WindowPictures, EachPictureIsLoadedDecodedAndMaskedOncePerRun) {
@@ -252,7 +253,7 @@ TEST_F(WindowPictures, EachPictureIsLoadedDecodedAndMaskedOncePerRun) {
   EXPECT_EQ(pictures.size(), kPictureCount) << "a picture shown by two controls is loaded once";
 
   for (int visit = 0; visit < 2; ++visit)
-    for (Id place : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel9, Panel13, GroupBox3}) {
+    for (Id place : {TheClassroom, TheSchoolExit, TheSecretarysRoom, TheStaircase, TheToilet, TheCloakroom, TitleScreen, AboutPanel, InventoryBox}) {
       QWidget* widget = window.widget(place);
       widget->show();
       Shot(widget);

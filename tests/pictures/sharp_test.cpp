@@ -9,6 +9,7 @@
 #include "support/application.h"
 #include "support/picture_shots.h"
 #include "support/recording_sound.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -39,11 +40,11 @@ TEST_F(SharpWindow, PicturesAreDrawnFromTheirRenderingAtTwiceTheSize) {
     std::vector<Id> shown;
   };
   const Scene scenes[] = {
-      {"the classroom, the teacher and the paper", Panel1, {Image1, Image2, Image11}},
-      {"the staircase and the cleaner", Panel4, {Image7, Image9}},
-      {"the hall: the guard, and the lighter cut by its control", Panel2, {Image3, Image4, Image21}},
-      {"slot 4: the key shows through the diskette's ground", GroupBox3, {Image18, Image24}},
-      {"the title, cut at the right and above the panel", Panel9, {Image29}},
+      {"the classroom, the teacher and the paper", TheClassroom, {ClassroomBackdrop, TeacherFacingTheRoom, PaperOnTheDesk}},
+      {"the staircase and the cleaner", TheStaircase, {StaircaseBackdrop, Cleaner}},
+      {"the hall: the guard, and the lighter cut by its control", TheSchoolExit, {SchoolExitBackdrop, GuardAtTheDoor, LighterOnTheFloor}},
+      {"slot 4: the key shows through the diskette's ground", InventoryBox, {KeyHeld, DisketteHeld}},
+      {"the title, cut at the right and above the panel", TitleScreen, {TitlePicture}},
   };
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.what);
@@ -62,15 +63,15 @@ TEST_F(SharpWindow, AFirstVisitDecodesAndMasksOnlyTheSharpRenderings) {
   window.form().Image31Click();
   window.form().Button1Click();
   window.Mirror();
-  Shot(window.widget(Panel1));
+  Shot(window.widget(TheClassroom));
   QCoreApplication::processEvents();
-  Shot(window.widget(Panel1));
+  Shot(window.widget(TheClassroom));
 
-  const Picture& classroom = *PictureOf(window, Image1);
+  const Picture& classroom = *PictureOf(window, ClassroomBackdrop);
   EXPECT_EQ(classroom.decodes(), 1);
   EXPECT_TRUE(classroom.image(1).isNull()) << "the plain background was decoded too";
   EXPECT_FALSE(classroom.image(2).isNull());
-  const Picture& teacher = *PictureOf(window, Image2);
+  const Picture& teacher = *PictureOf(window, TeacherFacingTheRoom);
   EXPECT_EQ(teacher.decodes(), 2) << "the plain one read at start-up, the sharp one at its first draw";
   EXPECT_EQ(teacher.masks(), 1);
   EXPECT_EQ(teacher.keyColour(2), qRgb(255, 0, 255));

@@ -6,6 +6,7 @@
 
 #include "support/game.h"
 #include "support/game_texts.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -24,20 +25,20 @@ struct Case {
 
 TEST(Conversations, EachButtonAnswersAndOffersTheNext) {
   const Case cases[] = {
-      {&TForm1::Button9Click, Button9, kMayIPlay, {}, {Button9}, nullptr},
-      {&TForm1::Button12Click, Button12, kNoNoteNoExit, {Button10}, {Button12}, nullptr},
-      {&TForm1::Button10Click, Button10, kGuardRunsUp, {Button11}, {Button10, Image4}, &ProgressFlags::GuardAway},
-      {&TForm1::Button11Click, Button11, kDoorLocked, {}, {Button11}, nullptr},
-      {&TForm1::Button13Click, Button13, kSecretaryBusy, {}, {Button13}, &ProgressFlags::AskedSecretary},
-      {&TForm1::Button22Click, Button22, kBringPaper, {}, {Button22}, nullptr},
-      {&TForm1::Button14Click, Button14, kCleanerRefuses, {}, {Button14}, &ProgressFlags::AskedCleaner},
-      {&TForm1::Button19Click, Button19, kCleanerDisbelieves, {}, {Button19}, nullptr},
-      {&TForm1::Button20Click, Button20, kRagFound, {Image19}, {Button20}, nullptr},
-      {&TForm1::Button15Click, Button15, kSmokerFeelsBad, {}, {Button15}, &ProgressFlags::AskedSmoker},
-      {&TForm1::Button26Click, Button26, kPackGiven, {Image20}, {Button26}, nullptr},
-      {&TForm1::Button16Click, Button16, kAttendantAngry, {}, {Button16}, &ProgressFlags::TeasedAttendant},
-      {&TForm1::Button17Click, Button17, kAskSecretaryAgain, {Button19, Button22}, {Button17}, &ProgressFlags::AskedWayOut},
-      {&TForm1::Button25Click, Button25, kWantsASwap, {Button26}, {Button25}, nullptr},
+      {&TForm1::Button9Click, AskToPlay, kMayIPlay, {}, {AskToPlay}, nullptr},
+      {&TForm1::Button12Click, AskToBeLetOut, kNoNoteNoExit, {LieToTheGuard}, {AskToBeLetOut}, nullptr},
+      {&TForm1::Button10Click, LieToTheGuard, kGuardRunsUp, {RushTheDoor}, {LieToTheGuard, GuardAtTheDoor}, &ProgressFlags::GuardAway},
+      {&TForm1::Button11Click, RushTheDoor, kDoorLocked, {}, {RushTheDoor}, nullptr},
+      {&TForm1::Button13Click, AskForANote, kSecretaryBusy, {}, {AskForANote}, &ProgressFlags::AskedSecretary},
+      {&TForm1::Button22Click, AskForANoteAgain, kBringPaper, {}, {AskForANoteAgain}, nullptr},
+      {&TForm1::Button14Click, AskToWashTheStairs, kCleanerRefuses, {}, {AskToWashTheStairs}, &ProgressFlags::AskedCleaner},
+      {&TForm1::Button19Click, SayTheCloakroomIsOpen, kCleanerDisbelieves, {}, {SayTheCloakroomIsOpen}, nullptr},
+      {&TForm1::Button20Click, LookBehindTheDoor, kRagFound, {RagHeld}, {LookBehindTheDoor}, nullptr},
+      {&TForm1::Button15Click, AskTheSmokerHowHeFeels, kSmokerFeelsBad, {}, {AskTheSmokerHowHeFeels}, &ProgressFlags::AskedSmoker},
+      {&TForm1::Button26Click, AskForACigarette, kPackGiven, {PackHeld}, {AskForACigarette}, nullptr},
+      {&TForm1::Button16Click, CallTheAttendantALamer, kAttendantAngry, {}, {CallTheAttendantALamer}, &ProgressFlags::TeasedAttendant},
+      {&TForm1::Button17Click, AskTheWayOut, kAskSecretaryAgain, {SayTheCloakroomIsOpen, AskForANoteAgain}, {AskTheWayOut}, &ProgressFlags::AskedWayOut},
+      {&TForm1::Button25Click, AskForThePassword, kWantsASwap, {AskForACigarette}, {AskForThePassword}, nullptr},
   };
   for (const Case& c : cases) {
     Game g;
@@ -58,19 +59,19 @@ TEST(Conversations, EachButtonAnswersAndOffersTheNext) {
 TEST(Conversations, TheFormQuestionWaitsForWipedGlasses) {
   Game g;
   g.Play();
-  g.form.Show(Button18);
+  g.form.Show(AskForTheForm);
   for (int i = 0; i < 2; ++i) {
     g.form.Button18Click();
     EXPECT_EQ(g.Said(), kCannotHear);
-    EXPECT_TRUE(g.form.Visible(Button18));
-    EXPECT_FALSE(g.form.Visible(Button23));
+    EXPECT_TRUE(g.form.Visible(AskForTheForm));
+    EXPECT_FALSE(g.form.Visible(OpenThePasswordPrompt));
   }
   g.form.flags.GlassesWiped = 1;
   g.form.Button18Click();
   EXPECT_EQ(g.Said(), kForgotPassword);
-  EXPECT_FALSE(g.form.Visible(Button18));
-  EXPECT_TRUE(g.form.Visible(Button23));
-  EXPECT_TRUE(g.form.Visible(Button25));
+  EXPECT_FALSE(g.form.Visible(AskForTheForm));
+  EXPECT_TRUE(g.form.Visible(OpenThePasswordPrompt));
+  EXPECT_TRUE(g.form.Visible(AskForThePassword));
 }
 
 }  // namespace

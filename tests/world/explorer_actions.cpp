@@ -7,6 +7,7 @@
 
 #include "core/events.h"
 #include "core/game_content.h"
+#include "core/roles.h"
 #include "explorer_state.h"
 
 namespace kvartulin::explorer {
@@ -71,10 +72,10 @@ std::vector<Action> MakeActions() {
   for (const ControlSpec& c : kLayout)
     if (IsActionButton(c.id)) actions.push_back({Verb::Press, c.id, {}, {}});
   for (std::string_view first : kSlotTexts)
-    for (std::string_view second : kSlotTexts) actions.push_back({Verb::Combine, Id::Button7, first, second});
-  for (std::string_view slot : kSlotTexts) actions.push_back({Verb::Apply, Id::Button8, slot, {}});
-  actions.push_back({Verb::Password, Id::Button24, ComputerPassword, {}});
-  actions.push_back({Verb::Password, Id::Button24, kWrongPassword, {}});
+    for (std::string_view second : kSlotTexts) actions.push_back({Verb::Combine, CombineButton, first, second});
+  for (std::string_view slot : kSlotTexts) actions.push_back({Verb::Apply, ApplyButton, slot, {}});
+  actions.push_back({Verb::Password, EnterThePassword, ComputerPassword, {}});
+  actions.push_back({Verb::Password, EnterThePassword, kWrongPassword, {}});
   actions.push_back({Verb::MenuPlay, Id::N2, {}, {}});
   return actions;
 }
@@ -115,8 +116,8 @@ bool IsLegal(const TForm1& form, ActionIndex index) {
 void LegalActions(const TForm1& form, std::vector<ActionIndex>& out) {
   out.clear();
   const std::vector<Action>& all = AllActions();
-  const bool canCombine = OnScreen(form, Id::Button7);
-  const bool canApply = OnScreen(form, Id::Button8);
+  const bool canCombine = OnScreen(form, CombineButton);
+  const bool canApply = OnScreen(form, ApplyButton);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const Verb verb = all[i].verb;
     const bool legal = verb == Verb::Combine ? canCombine
@@ -135,21 +136,21 @@ void Perform(TForm1& form, ActionIndex index) {
       Dispatch(form, action.control, Event::Click);
       break;
     case Verb::Combine:
-      form.SetText(Id::Edit1, action.first);
-      form.SetText(Id::Edit2, action.second);
-      Dispatch(form, Id::Button7, Event::Click);
+      form.SetText(CombineFirstBox, action.first);
+      form.SetText(CombineSecondBox, action.second);
+      Dispatch(form, CombineButton, Event::Click);
       break;
     case Verb::Apply:
-      form.SetText(Id::Edit3, action.first);
-      Dispatch(form, Id::Button8, Event::Click);
+      form.SetText(ApplyBox, action.first);
+      Dispatch(form, ApplyButton, Event::Click);
       break;
     case Verb::Password:
-      form.SetText(Id::Edit4, action.first);
-      Dispatch(form, Id::Button24, Event::Click);
+      form.SetText(PasswordBox, action.first);
+      Dispatch(form, EnterThePassword, Event::Click);
       break;
     case Verb::MenuPlay:
       Dispatch(form, Id::N2, Event::Click);
-      Dispatch(form, Id::Image31, Event::Click);
+      Dispatch(form, PlayWord, Event::Click);
       break;
   }
 }
@@ -165,7 +166,7 @@ std::string Describe(ActionIndex index) {
     case Verb::Password:
       return "Edit4=" + std::string(action.first) + ' ' + name;
     case Verb::MenuPlay:
-      return name + " Image31";
+      return name + ' ' + std::string(Spec(PlayWord).name);
     default:
       return name;
   }

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <memory>
 #include <thread>
+#include "core/roles.h"
 
 namespace kvartulin::explorer {
 
-bool Won(const TForm1& form) { return form.Visible(Id::Panel8); }
+bool Won(const TForm1& form) { return form.Visible(Congratulations); }
 
 int LocationPanelsShown(const TForm1& form) {
   int shown = 0;
@@ -57,7 +58,7 @@ struct Worker {
       const int panelsBefore = LocationPanelsShown(form);
       const std::bitset<kControlCount> shownBefore = form.VisibleFlags();
       const ProgressFlags flagsBefore = form.flags;
-      const std::string typedBefore = form.Text(Id::Edit4);
+      const std::string typedBefore = form.Text(PasswordBox);
       LegalActions(form, legal);
       for (ActionIndex action : legal) {
         Perform(form, action);
@@ -69,7 +70,7 @@ struct Worker {
                                     " location panels shown after: " + Describe(path));
         }
         // Most actions are refusals; the form then still holds `from` and needs no reload.
-        if (form.VisibleFlags() == shownBefore && form.flags == flagsBefore && form.Text(Id::Edit4) == typedBefore)
+        if (form.VisibleFlags() == shownBefore && form.flags == flagsBefore && form.Text(PasswordBox) == typedBefore)
           continue;
         const StateKey to = game.Capture();
         const bool won = Won(form);

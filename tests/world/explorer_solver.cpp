@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/game_content.h"
+#include "core/roles.h"
 #include "explorer_search.h"
 
 namespace kvartulin::explorer {
@@ -13,19 +14,19 @@ using L = Location;
 // The actions the way out uses, looked up once.
 struct Moves {
   std::array<ActionIndex, kLocations.size()> travel;
-  ActionIndex takeToner = IndexOf({Verb::PickUp, Image26, {}, {}});
-  ActionIndex takePaper = IndexOf({Verb::PickUp, Image11, {}, {}});
-  ActionIndex takeScrap = IndexOf({Verb::PickUp, Image13, {}, {}});
-  ActionIndex takeKey = IndexOf({Verb::PickUp, Image17, {}, {}});
-  ActionIndex leave = IndexOf({Verb::Press, Button27, {}, {}});
-  ActionIndex openPrompt = IndexOf({Verb::Press, Button23, {}, {}});
-  ActionIndex askForForm = IndexOf({Verb::Press, Button18, {}, {}});
-  ActionIndex searchBehindDoor = IndexOf({Verb::Press, Button20, {}, {}});
-  ActionIndex apply1 = IndexOf({Verb::Apply, Button8, "1", {}});
-  ActionIndex apply4 = IndexOf({Verb::Apply, Button8, "4", {}});
-  ActionIndex apply5 = IndexOf({Verb::Apply, Button8, "5", {}});
-  ActionIndex ringSchool = IndexOf({Verb::Combine, Button7, "2", "3"});
-  ActionIndex typePassword = IndexOf({Verb::Password, Button24, ComputerPassword, {}});
+  ActionIndex takeToner = IndexOf({Verb::PickUp, TonerOnTheDesk, {}, {}});
+  ActionIndex takePaper = IndexOf({Verb::PickUp, PaperOnTheDesk, {}, {}});
+  ActionIndex takeScrap = IndexOf({Verb::PickUp, PhoneScrapOnTheDesk, {}, {}});
+  ActionIndex takeKey = IndexOf({Verb::PickUp, KeyOnTheHook, {}, {}});
+  ActionIndex leave = IndexOf({Verb::Press, WalkOut, {}, {}});
+  ActionIndex openPrompt = IndexOf({Verb::Press, OpenThePasswordPrompt, {}, {}});
+  ActionIndex askForForm = IndexOf({Verb::Press, AskForTheForm, {}, {}});
+  ActionIndex searchBehindDoor = IndexOf({Verb::Press, LookBehindTheDoor, {}, {}});
+  ActionIndex apply1 = IndexOf({Verb::Apply, ApplyButton, "1", {}});
+  ActionIndex apply4 = IndexOf({Verb::Apply, ApplyButton, "4", {}});
+  ActionIndex apply5 = IndexOf({Verb::Apply, ApplyButton, "5", {}});
+  ActionIndex ringSchool = IndexOf({Verb::Combine, CombineButton, "2", "3"});
+  ActionIndex typePassword = IndexOf({Verb::Password, EnterThePassword, ComputerPassword, {}});
 
   Moves() {
     for (const LocationSpec& l : kLocations)
@@ -43,27 +44,27 @@ ActionIndex NextStep(const TForm1& form) {
   const ProgressFlags& flags = form.flags;
 
   // Backwards from the door: the first thing held decides the errand.
-  if (form.Visible(Button27)) return there(L::SchoolExit, m.leave);
-  if (form.Visible(Image28)) return there(L::SchoolExit, m.apply4);     // the certificate, for the guard
-  if (form.Visible(Image27)) return there(L::SecretaryRoom, m.apply4);  // the toner, to print it
-  if (form.Visible(Image26)) return there(L::Informatics, m.takeToner);
-  if (form.Visible(Image24)) return there(L::SecretaryRoom, m.apply4);  // the diskette with the form
-  if (form.Visible(Panel7)) return there(L::Informatics, m.typePassword);
-  if (form.Visible(Button23)) return there(L::Informatics, m.openPrompt);
-  if (form.Visible(Button18) && flags.GlassesWiped == 1) return there(L::Informatics, m.askForForm);
+  if (form.Visible(WalkOut)) return there(L::SchoolExit, m.leave);
+  if (form.Visible(CertificateHeld)) return there(L::SchoolExit, m.apply4);     // the certificate, for the guard
+  if (form.Visible(TonerHeld)) return there(L::SecretaryRoom, m.apply4);  // the toner, to print it
+  if (form.Visible(TonerOnTheDesk)) return there(L::Informatics, m.takeToner);
+  if (form.Visible(DisketteHeld)) return there(L::SecretaryRoom, m.apply4);  // the diskette with the form
+  if (form.Visible(PasswordPrompt)) return there(L::Informatics, m.typePassword);
+  if (form.Visible(OpenThePasswordPrompt)) return there(L::Informatics, m.openPrompt);
+  if (form.Visible(AskForTheForm) && flags.GlassesWiped == 1) return there(L::Informatics, m.askForForm);
 
   // The secretary wants a sheet of paper before she mentions the form.
-  if (!form.Visible(Button18)) {
-    if (form.Visible(Image12)) return there(L::SecretaryRoom, m.apply1);
+  if (!form.Visible(AskForTheForm)) {
+    if (form.Visible(PaperHeld)) return there(L::SecretaryRoom, m.apply1);
     if (flags.PaperAllowed == 1) return there(L::Informatics, m.takePaper);
-    if (form.Visible(Image14)) return there(L::Informatics, m.ringSchool);
+    if (form.Visible(PhoneScrapHeld)) return there(L::Informatics, m.ringSchool);
     return there(L::SecretaryRoom, m.takeScrap);
   }
 
   // The teacher cannot hear through misted glasses: the rag behind the staircase door wipes them.
-  if (form.Visible(Image19)) return there(L::Informatics, m.apply5);
-  if (form.Visible(Button20)) return there(L::Staircase, m.searchBehindDoor);
-  if (form.Visible(Image18)) return there(L::Staircase, m.apply4);  // the key sends the cleaner off
+  if (form.Visible(RagHeld)) return there(L::Informatics, m.apply5);
+  if (form.Visible(LookBehindTheDoor)) return there(L::Staircase, m.searchBehindDoor);
+  if (form.Visible(KeyHeld)) return there(L::Staircase, m.apply4);  // the key sends the cleaner off
   return there(L::Wardrobe, m.takeKey);
 }
 

@@ -1,6 +1,7 @@
 #include "explorer_state.h"
 
 #include "core/game_content.h"
+#include "core/roles.h"
 
 namespace kvartulin::explorer {
 namespace {
@@ -42,7 +43,7 @@ void Game::Load(const StateKey& key) {
     if ((key.shown >> i) & 1) visible[Index(kTracked[i])] = true;
   form_.SetVisibleFlags(visible);
   for (std::size_t i = 0; i < kFlags.size(); ++i) form_.flags.*kFlags[i] = (key.progress >> i) & 1;
-  form_.SetText(Id::Edit4, TextOf(static_cast<Typed>(key.progress >> kTypedShift)));
+  form_.SetText(PasswordBox, TextOf(static_cast<Typed>(key.progress >> kTypedShift)));
 }
 
 StateKey Game::Capture() {
@@ -62,7 +63,7 @@ StateKey Game::Capture() {
     if (value == 1) key.progress |= std::uint16_t(1u << i);
   }
 
-  const std::string& typed = form_.Text(Id::Edit4);
+  const std::string& typed = form_.Text(PasswordBox);
   Typed kind = Typed::Empty;
   if (typed == ComputerPassword)
     kind = Typed::Right;

@@ -13,11 +13,9 @@
 
 #include "core/form1.h"
 #include "core/locations.h"
+#include "core/roles.h"
 
 namespace kvartulin::explorer {
-
-// The inventory box: its pictures come and go like the locations' ones.
-inline constexpr Id kInventory = Id::GroupBox3;
 
 constexpr bool IsLocationPanel(Id id) {
   for (const LocationSpec& l : kLocations)
@@ -25,9 +23,10 @@ constexpr bool IsLocationPanel(Id id) {
   return false;
 }
 
+// The places and the inventory box, whose pictures come and go like the places' ones.
 constexpr bool InWorld(Id id) {
   for (Id c = id; c != Id::Form1; c = Spec(c).container)
-    if (IsLocationPanel(c) || c == kInventory) return true;
+    if (IsLocationPanel(c) || c == InventoryBox) return true;
   return false;
 }
 

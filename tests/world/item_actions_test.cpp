@@ -7,6 +7,7 @@
 
 #include "support/game.h"
 #include "support/game_texts.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -28,23 +29,23 @@ void Travel(TForm1& form, Location l) { Dispatch(form, SpecOf(l).button, Event::
 
 TEST(Apply, EveryRuleAndItsRefusals) {
   const ApplyCase cases[] = {
-      {"paper to the secretary", "1", Location::SecretaryRoom, {Image12}, kPaperAccepted, {Button18, Image12}, {}},
-      {"diskette to the secretary", "4", Location::SecretaryRoom, {Image24}, kTonerRunOut, {Image26}, {Image24}},
-      {"toner to the secretary", "4", Location::SecretaryRoom, {Image27}, kCertificateGiven, {Image28}, {Image27}},
-      {"diskette taken before the toner", "4", Location::SecretaryRoom, {Image24, Image27}, kTonerRunOut, {Image26, Image27}, {Image24}},
-      {"certificate to the guard", "4", Location::SchoolExit, {Image28}, kGuardLetsOut, {Button27}, {Image4}},
-      {"cigarette to the attendant", "8", Location::Wardrobe, {Image23}, kNoteGiven, {Image25}, {Image23}},
-      {"key to the cleaner", "4", Location::Staircase, {Image18}, kCleanerRunsOff, {Button20}, {Image9}},
-      {"rag to the teacher", "5", Location::Informatics, {Image19}, kGlassesWiped, {}, {}},
-      {"paper elsewhere", "1", Location::Informatics, {Image12}, kNoUse, {}, {Button18}},
-      {"certificate to the secretary", "4", Location::SecretaryRoom, {Image28}, kNoUse, {}, {}},
-      {"before any trip", "4", std::nullopt, {Image28}, kNoUse, {}, {Button27}},
+      {"paper to the secretary", "1", Location::SecretaryRoom, {PaperHeld}, kPaperAccepted, {AskForTheForm, PaperHeld}, {}},
+      {"diskette to the secretary", "4", Location::SecretaryRoom, {DisketteHeld}, kTonerRunOut, {TonerOnTheDesk}, {DisketteHeld}},
+      {"toner to the secretary", "4", Location::SecretaryRoom, {TonerHeld}, kCertificateGiven, {CertificateHeld}, {TonerHeld}},
+      {"diskette taken before the toner", "4", Location::SecretaryRoom, {DisketteHeld, TonerHeld}, kTonerRunOut, {TonerOnTheDesk, TonerHeld}, {DisketteHeld}},
+      {"certificate to the guard", "4", Location::SchoolExit, {CertificateHeld}, kGuardLetsOut, {WalkOut}, {GuardAtTheDoor}},
+      {"cigarette to the attendant", "8", Location::Wardrobe, {LitCigaretteHeld}, kNoteGiven, {PasswordNoteHeld}, {LitCigaretteHeld}},
+      {"key to the cleaner", "4", Location::Staircase, {KeyHeld}, kCleanerRunsOff, {LookBehindTheDoor}, {Cleaner}},
+      {"rag to the teacher", "5", Location::Informatics, {RagHeld}, kGlassesWiped, {}, {}},
+      {"paper elsewhere", "1", Location::Informatics, {PaperHeld}, kNoUse, {}, {AskForTheForm}},
+      {"certificate to the secretary", "4", Location::SecretaryRoom, {CertificateHeld}, kNoUse, {}, {}},
+      {"before any trip", "4", std::nullopt, {CertificateHeld}, kNoUse, {}, {WalkOut}},
       {"not held", "5", Location::Informatics, {}, kNoUse, {}, {}},
-      {"blank before the digit", " 4", Location::SchoolExit, {Image28}, kNoUse, {Image4}, {Button27}},
-      {"blank after the digit", "4 ", Location::SchoolExit, {Image28}, kNoUse, {Image4}, {Button27}},
-      {"leading zero", "04", Location::SchoolExit, {Image28}, kNoUse, {Image4}, {Button27}},
-      {"empty box", "", Location::SchoolExit, {Image28}, kNoUse, {}, {}},
-      {"a letter", "a", Location::SchoolExit, {Image28}, kNoUse, {}, {}},
+      {"blank before the digit", " 4", Location::SchoolExit, {CertificateHeld}, kNoUse, {GuardAtTheDoor}, {WalkOut}},
+      {"blank after the digit", "4 ", Location::SchoolExit, {CertificateHeld}, kNoUse, {GuardAtTheDoor}, {WalkOut}},
+      {"leading zero", "04", Location::SchoolExit, {CertificateHeld}, kNoUse, {GuardAtTheDoor}, {WalkOut}},
+      {"empty box", "", Location::SchoolExit, {CertificateHeld}, kNoUse, {}, {}},
+      {"a letter", "a", Location::SchoolExit, {CertificateHeld}, kNoUse, {}, {}},
   };
   for (const ApplyCase& c : cases) {
     Game g;
@@ -56,7 +57,7 @@ TEST(Apply, EveryRuleAndItsRefusals) {
     EXPECT_EQ(g.Said(), c.reply) << c.name;
     for (Id id : c.shown) EXPECT_TRUE(g.form.Visible(id)) << c.name << ": " << Spec(id).name;
     for (Id id : c.hidden) EXPECT_FALSE(g.form.Visible(id)) << c.name << ": " << Spec(id).name;
-    EXPECT_EQ(g.form.Text(Edit3), "") << c.name;
+    EXPECT_EQ(g.form.Text(ApplyBox), "") << c.name;
     EXPECT_EQ(g.sound.Take(), std::vector<std::string>{"Play MediaPlayer3"}) << c.name;
   }
 }
@@ -65,42 +66,42 @@ TEST(Apply, TheRagSetsTheFlagAndRulesReadNoOtherFlag) {
   Game g;
   g.Play();
   g.form.Button1Click();
-  g.form.Show(Image19);
+  g.form.Show(RagHeld);
   g.Apply("5");
   EXPECT_EQ(g.form.flags.GlassesWiped, 1);
   // The key sends off a cleaner who is already gone, with the same line.
   g.form.Button4Click();
-  g.form.Show(Image18);
+  g.form.Show(KeyHeld);
   g.Apply("4");
   g.form.Button20Click();
   g.Apply("4");
   EXPECT_EQ(g.Said(), kCleanerRunsOff);
-  EXPECT_TRUE(g.form.Visible(Button20));
-  EXPECT_TRUE(g.form.Visible(Image19));
+  EXPECT_TRUE(g.form.Visible(LookBehindTheDoor));
+  EXPECT_TRUE(g.form.Visible(RagHeld));
 }
 
 TEST(Combine, ThePhoneCallTurnsTheTeacherAndAllowsThePaper) {
   Game g;
   g.Play();
   g.form.Button1Click();
-  g.form.Show(Image14);
+  g.form.Show(PhoneScrapHeld);
   g.Combine("2", "3");
   EXPECT_EQ(g.Said(), kPhoneCall);
   EXPECT_EQ(g.form.flags.TeacherOnPhone, 1);
   EXPECT_EQ(g.form.flags.PaperAllowed, 1);
-  EXPECT_FALSE(g.form.Visible(Image2));
-  EXPECT_TRUE(g.form.Visible(Image16));
-  EXPECT_EQ(g.form.Text(Edit1), "");
-  EXPECT_EQ(g.form.Text(Edit2), "");
+  EXPECT_FALSE(g.form.Visible(TeacherFacingTheRoom));
+  EXPECT_TRUE(g.form.Visible(TeacherOnThePhone));
+  EXPECT_EQ(g.form.Text(CombineFirstBox), "");
+  EXPECT_EQ(g.form.Text(CombineSecondBox), "");
 
   // Now the paper can be taken; she stays turned away until the next visit.
   g.form.Image11Click();
-  EXPECT_TRUE(g.form.Visible(Image12));
-  EXPECT_FALSE(g.form.Visible(Image11));
+  EXPECT_TRUE(g.form.Visible(PaperHeld));
+  EXPECT_FALSE(g.form.Visible(PaperOnTheDesk));
   EXPECT_EQ(g.form.flags.TeacherOnPhone, 0);
-  EXPECT_TRUE(g.form.Visible(Image16));
+  EXPECT_TRUE(g.form.Visible(TeacherOnThePhone));
   g.form.Button1Click();
-  EXPECT_TRUE(g.form.Visible(Image2));
+  EXPECT_TRUE(g.form.Visible(TeacherFacingTheRoom));
 }
 
 TEST(Combine, RefusalsAndTheCigarette) {
@@ -112,12 +113,12 @@ TEST(Combine, RefusalsAndTheCigarette) {
     std::string_view reply;
   };
   const Case cases[] = {
-      {"numbers swapped", "3", "2", {Image14}, true, kNoUse},
-      {"call from elsewhere", "2", "3", {Image14}, false, kNoUse},
+      {"numbers swapped", "3", "2", {PhoneScrapHeld}, true, kNoUse},
+      {"call from elsewhere", "2", "3", {PhoneScrapHeld}, false, kNoUse},
       {"no scrap", "2", "3", {}, true, kNoUse},
-      {"cigarette anywhere", "6", "7", {Image20, Image22}, false, kCigaretteLit},
-      {"no lighter", "6", "7", {Image20}, false, kNoUse},
-      {"blank after", "6", "7 ", {Image20, Image22}, false, kNoUse},
+      {"cigarette anywhere", "6", "7", {PackHeld, LighterHeld}, false, kCigaretteLit},
+      {"no lighter", "6", "7", {PackHeld}, false, kNoUse},
+      {"blank after", "6", "7 ", {PackHeld, LighterHeld}, false, kNoUse},
   };
   for (const Case& c : cases) {
     Game g;
@@ -126,7 +127,7 @@ TEST(Combine, RefusalsAndTheCigarette) {
     for (Id item : c.held) g.form.Show(item);
     g.Combine(c.first, c.second);
     EXPECT_EQ(g.Said(), c.reply) << c.name;
-    EXPECT_EQ(g.form.Visible(Image23), c.reply != kNoUse) << c.name;
+    EXPECT_EQ(g.form.Visible(LitCigaretteHeld), c.reply != kNoUse) << c.name;
     EXPECT_EQ(g.form.flags.PaperAllowed, 0) << c.name;
   }
 }

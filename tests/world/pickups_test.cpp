@@ -5,6 +5,7 @@
 
 #include "support/game.h"
 #include "support/game_texts.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -19,14 +20,14 @@ TEST(PickUps, ThePaperIsRefusedUntilTheCallAndTheOthersJustMove) {
   for (int i = 0; i < 2; ++i) {
     g.form.Image11Click();
     EXPECT_EQ(g.Said(), kPaperRefused);
-    EXPECT_TRUE(g.form.Visible(Image11));
-    EXPECT_FALSE(g.form.Visible(Image12));
+    EXPECT_TRUE(g.form.Visible(PaperOnTheDesk));
+    EXPECT_FALSE(g.form.Visible(PaperHeld));
   }
   const std::pair<void (TForm1::*)(), std::pair<Id, Id>> moves[] = {
-      {&TForm1::Image13Click, {Image13, Image14}},
-      {&TForm1::Image17Click, {Image17, Image18}},
-      {&TForm1::Image21Click, {Image21, Image22}},
-      {&TForm1::Image26Click, {Image26, Image27}},
+      {&TForm1::Image13Click, {PhoneScrapOnTheDesk, PhoneScrapHeld}},
+      {&TForm1::Image17Click, {KeyOnTheHook, KeyHeld}},
+      {&TForm1::Image21Click, {LighterOnTheFloor, LighterHeld}},
+      {&TForm1::Image26Click, {TonerOnTheDesk, TonerHeld}},
   };
   for (auto [click, pictures] : moves) {
     g.form.Show(pictures.first);

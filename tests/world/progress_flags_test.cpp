@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -14,7 +15,7 @@ TEST(ResetProgress, ClearsEightFlagsAndNothingElse) {
   g.Play();
   g.form.Button2Click();
   g.form.Button12Click();
-  g.form.SetText(Edit4, "123");
+  g.form.SetText(PasswordBox, "123");
   ProgressFlags all;
   for (auto flag : {&ProgressFlags::GuardAway, &ProgressFlags::GuardWarned, &ProgressFlags::AskedSecretary,
                     &ProgressFlags::TeasedAttendant, &ProgressFlags::AskedSmoker, &ProgressFlags::AskedCleaner,
@@ -31,7 +32,7 @@ TEST(ResetProgress, ClearsEightFlagsAndNothingElse) {
   EXPECT_EQ(g.form.flags, guardOnly);
   EXPECT_EQ(g.form.VisibleFlags(), visible);
   EXPECT_EQ(g.Said(), said);
-  EXPECT_EQ(g.form.Text(Edit4), "123");
+  EXPECT_EQ(g.form.Text(PasswordBox), "123");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "support/game.h"
 #include "support/game_texts.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -30,29 +31,29 @@ TEST(Travel, TheGuardGoesThroughHisFourStages) {
   g.form.Button12Click();
   g.form.Button10Click();  // the lie
   EXPECT_EQ(g.form.flags.GuardAway, 1);
-  EXPECT_FALSE(g.form.Visible(Image4));
+  EXPECT_FALSE(g.form.Visible(GuardAtTheDoor));
 
   // Upstairs he catches the player, every visit, until the player has been to the exit.
   for (int visit = 0; visit < 2; ++visit) {
     g.form.SayLine("");
     g.form.Button1Click();
-    EXPECT_TRUE(g.form.Visible(Image10));
+    EXPECT_TRUE(g.form.Visible(GuardUpstairs));
     EXPECT_EQ(g.Said(), kGuardThreat);
     EXPECT_EQ(g.form.flags.GuardWarned, 1);
   }
 
   g.form.Button2Click();  // back at the door
-  EXPECT_TRUE(g.form.Visible(Image4));
+  EXPECT_TRUE(g.form.Visible(GuardAtTheDoor));
   EXPECT_EQ(g.form.flags.GuardAway, 0);
   g.form.Button1Click();
-  EXPECT_FALSE(g.form.Visible(Image10));
+  EXPECT_FALSE(g.form.Visible(GuardUpstairs));
 }
 
 TEST(Travel, GoingUpstairsBeforeTheLieChangesNothing) {
   Game g;
   g.Play();
   g.form.Button1Click();
-  EXPECT_FALSE(g.form.Visible(Image10));
+  EXPECT_FALSE(g.form.Visible(GuardUpstairs));
   EXPECT_EQ(g.form.flags.GuardWarned, 0);
   EXPECT_EQ(g.Said(), "");
 }
@@ -61,12 +62,12 @@ TEST(Travel, TheTeachersPoseFollowsThePhoneCallOnEntry) {
   Game g;
   g.Play();
   g.form.Button1Click();
-  EXPECT_TRUE(g.form.Visible(Image2));
-  EXPECT_FALSE(g.form.Visible(Image16));
+  EXPECT_TRUE(g.form.Visible(TeacherFacingTheRoom));
+  EXPECT_FALSE(g.form.Visible(TeacherOnThePhone));
   g.form.flags.TeacherOnPhone = 1;
   g.form.Button1Click();
-  EXPECT_FALSE(g.form.Visible(Image2));
-  EXPECT_TRUE(g.form.Visible(Image16));
+  EXPECT_FALSE(g.form.Visible(TeacherFacingTheRoom));
+  EXPECT_TRUE(g.form.Visible(TeacherOnThePhone));
 }
 
 TEST(Travel, TheWayOutQuestionNeedsEveryConditionOnEntry) {
@@ -96,7 +97,7 @@ TEST(Travel, TheWayOutQuestionNeedsEveryConditionOnEntry) {
     g.form.flags = ready();
     c.change(g.form.flags);
     g.form.Button6Click();
-    EXPECT_EQ(g.form.Visible(Button17), c.offered) << c.name;
+    EXPECT_EQ(g.form.Visible(AskTheWayOut), c.offered) << c.name;
   }
 }
 
