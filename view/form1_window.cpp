@@ -20,6 +20,7 @@
 #include "core/events.h"
 #include "view/accessibility.h"
 #include "view/colours.h"
+#include "view/focus_marks.h"
 #include "view/fonts.h"
 #include "view/hints.h"
 #include "view/text.h"
@@ -80,6 +81,7 @@ Form1Window::Form1Window(SoundChannels& sound, HintClock* hintClock)
   client->setPalette(palette);
   setCentralWidget(client);
   announcer_ = new Announcer(client);
+  new FocusMarks(this);
 
   BuildMenu();
   BuildControls(client);

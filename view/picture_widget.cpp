@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include "view/focus_marks.h"
 #include "view/hints.h"
 #include "view/pictures.h"
 
@@ -44,10 +45,9 @@ void PictureWidget::DecodeAhead() {
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
-  // The mark over the picture; a hotspot with no picture shows the mark alone. As the
-  // system's own marks, it shows once the player moves the focus by keys.
+  // The mark over the picture; a hotspot with no picture shows the mark alone.
   PaintPicture();
-  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  if (!hasFocus() || !FocusMarkShown(this)) return;
   QPainter painter(this);
   QStyleOptionFocusRect mark;
   mark.initFrom(this);

@@ -16,8 +16,8 @@ class Picture;
 // release inside the control that took the press; the second press of a double click fires
 // none. Its picture is drawn from its top-left corner at the picture's own size, cut off by
 // the control's edges; where the picture does not reach, the control paints nothing. One
-// that takes the keyboard focus clicks on Space and Enter and shows a dotted focus rectangle
-// while it has it.
+// that takes the keyboard focus clicks on Space and Enter and, while it has it, shows the
+// dotted focus mark to a player on the keys (view/focus_marks).
 class PictureWidget : public QWidget {
  public:
   PictureWidget(const ControlSpec& spec, ControlEvents& events, Hints& hints, QWidget* parent);

@@ -9,9 +9,12 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QValidator>
 
 #include "view/colours.h"
+#include "view/focus_marks.h"
 #include "view/fonts.h"
 #include "view/group_box_widget.h"
 #include "view/memo_widget.h"
@@ -22,12 +25,27 @@ namespace kvartulin {
 namespace {
 
 
+// A button of Qt's whose focus mark shows only while the window shows marks (the style draws
+// the mark wherever it sees the focus); `kElement` is how the style draws it.
+template <class Button, QStyle::ControlElement kElement>
+class KeysMarked : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    if (!FocusMarkShown(this)) option.state &= ~QStyle::State_HasFocus;
+    QStylePainter(this).drawControl(kElement, option);
+  }
+};
+
 // A push button whose double click is one click, not two, and which Enter presses as Space
 // does: a player on the keyboard needs no default button to press it.
-class ButtonWidget : public QPushButton {
+class ButtonWidget : public KeysMarked<QPushButton, QStyle::CE_PushButton> {
  public:
-  ButtonWidget(const ControlSpec& spec, ControlEvents& events, QWidget* parent)
-      : QPushButton(ToQString(spec.text), parent) {
+  ButtonWidget(const ControlSpec& spec, ControlEvents& events, QWidget* parent) : KeysMarked(ToQString(spec.text), parent) {
     setFont(FontOf(spec.style.font));
     connect(this, &QPushButton::clicked, this, [&events, id = spec.id] { events.OnEvent(id, Event::Click); });
   }
@@ -40,6 +58,8 @@ class ButtonWidget : public QPushButton {
     if (!event->isAutoRepeat()) click();
   }
 };
+
+using RadioWidget = KeysMarked<QRadioButton, QStyle::CE_RadioButton>;
 
 // A label: drawn by its container's rules, with its own patch of colour unless see-through.
 class LabelWidget : public QWidget {
@@ -149,7 +169,7 @@ QWidget* MakeRadioGroup(const ControlSpec& spec, QWidget* parent) {
   const int top = 16;
   const int step = (spec.rect.height - top - 4) / static_cast<int>(items.size());
   for (int i = 0; i < items.size(); ++i) {
-    auto* radio = new QRadioButton(items[i], box);
+    auto* radio = new RadioWidget(items[i], box);
     radio->setFont(FontOf(spec.style.font));
     radio->setGeometry(8, top + i * step, spec.rect.width - 16, step);
     group->addButton(radio);
