@@ -1,7 +1,9 @@
 #include "core/announcement.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/accessible_names.h"
@@ -15,6 +17,10 @@ namespace {
 
 constexpr std::string_view kNewAction = "Новое действие";
 constexpr std::string_view kNewActions = "Новые действия";
+
+// The lock's boxes as a player who hears them knows them, by their place in the row.
+constexpr std::array kCodeBoxNames{std::pair{FirstCodeBox, "первый код"}, std::pair{SecondCodeBox, "второй код"},
+                                   std::pair{ThirdCodeBox, "третий код"}};
 
 bool IsScreen(Id id) { return id == Id::Form1 || Spec(id).kind == Kind::Panel; }
 
@@ -183,6 +189,10 @@ std::string Announcement(const Sight& before, const TForm1& form, Id control, To
   if (form.LinesSaid() != before.linesSaid) Append(said, form.Text(DialogueBox));
   for (const ControlSpec& c : kLayout)
     if (SlotOf(c.id) != 0 && !before.items[Index(c.id)] && form.Visible(c.id)) Append(said, "Взято: " + ItemName(c.id));
+  // A wrong code changes nothing on the screen but the focus, which goes to its box.
+  if (const std::optional<Id> wrong = form.WrongCodeBox(); control == Id::Button31 && wrong)
+    for (const auto& [box, name] : kCodeBoxNames)
+      if (box == *wrong) Append(said, "Неверно: " + std::string(name));
   if (screenCame) return said;
 
   std::vector<std::string_view> offered;

@@ -48,8 +48,9 @@ std::string Inventory(const TForm1& form);
 // nothing came to the front and nothing was said. Pressing the button of the place the
 // player stands in tells the place again. Buttons are told only where no screen came to the
 // front, since a new screen brings its buttons with it, and a button uncovered again is no
-// new one. An item that came into the inventory is told with its slot, after the line. Every
-// action told is marked in `told`.
+// new one. An item that came into the inventory is told with its slot, after the line; a
+// wrong check of the lock's codes, with the box of the first wrong code. Every action told is
+// marked in `told`.
 std::string Announcement(const Sight& before, const TForm1& form, Id control, ToldActions& told);
 
 }  // namespace kvartulin

@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,9 @@ class TForm1 {
   void Panel12MouseMove();
   void Button31Click();  // "Проверить"
   void Button33Click();  // "Вход"
+  // The first code box, in the order they are checked, whose text is not its code; none when
+  // all three are right.
+  std::optional<Id> WrongCodeBox() const;
 
   // --- Title screen ---
   void Image29MouseMove();

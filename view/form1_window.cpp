@@ -238,6 +238,13 @@ void Form1Window::OnEvent(Id control, Event event) {
   const Sight before = event == Event::Click ? Look(form_) : Sight{};
   Dispatch(form_, control, event);
   Mirror();
+  // A wrong code shows where it is: the focus goes to its box with its text selected, so that
+  // what the player types next replaces it.
+  if (const std::optional<Id> wrong = form_.WrongCodeBox(); control == Id::Button31 && wrong) {
+    auto* box = static_cast<QLineEdit*>(widget(*wrong));
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+  }
   if (event == Event::Click) announcer_->Say(ToQString(Announcement(before, form_, control, told_)));
 }
 

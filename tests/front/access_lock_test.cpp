@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/game_content.h"
 #include "core/roles.h"
 #include "support/game.h"
@@ -16,17 +18,18 @@ TEST(AccessLock, ChecksTheThreeBoxesWholeAndInOrder) {
   struct Case {
     const char* name;
     std::string first, second, third;
-    bool opens;
+    std::optional<Id> wrong;  // the box the player is sent to; none: the way in is offered
   };
   const Case cases[] = {
-      {"right codes", a, b, c, true},
-      {"first wrong", "000", b, c, false},
-      {"second wrong", a, "000", c, false},
-      {"third wrong", a, b, "000", false},
-      {"right codes in the wrong boxes", b, c, a, false},
-      {"blank before a code", " " + a, b, c, false},
-      {"blank after a code", a, b, c + " ", false},
-      {"empty boxes", "", "", "", false},
+      {"right codes", a, b, c, std::nullopt},
+      {"first wrong", "000", b, c, FirstCodeBox},
+      {"second wrong", a, "000", c, SecondCodeBox},
+      {"third wrong", a, b, "000", ThirdCodeBox},
+      {"all wrong", "000", "000", "000", FirstCodeBox},
+      {"right codes in the wrong boxes", b, c, a, FirstCodeBox},
+      {"blank before a code", " " + a, b, c, FirstCodeBox},
+      {"blank after a code", a, b, c + " ", ThirdCodeBox},
+      {"empty boxes", "", "", "", FirstCodeBox},
   };
   for (const Case& k : cases) {
     Game g;
@@ -34,9 +37,11 @@ TEST(AccessLock, ChecksTheThreeBoxesWholeAndInOrder) {
     g.form.SetText(SecondCodeBox, k.second);
     g.form.SetText(ThirdCodeBox, k.third);
     g.form.Button31Click();
-    EXPECT_EQ(g.form.Visible(EnterButton), k.opens) << k.name;
-    EXPECT_EQ(g.sound.Take(), k.opens ? std::vector<std::string>{} : std::vector<std::string>{"Play MediaPlayer2"})
+    const bool opens = !k.wrong;
+    EXPECT_EQ(g.form.Visible(EnterButton), opens) << k.name;
+    EXPECT_EQ(g.sound.Take(), opens ? std::vector<std::string>{} : std::vector<std::string>{"Play MediaPlayer2"})
         << k.name;
+    EXPECT_EQ(g.form.WrongCodeBox(), k.wrong) << k.name;
     EXPECT_EQ(g.form.Text(FirstCodeBox), k.first) << k.name << ": the boxes keep what was typed";
   }
 }

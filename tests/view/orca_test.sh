@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The teacher's first answer, then the secretary's room described on arrival and the scrap
-# with the phone number taken by keys, heard through the desktop's own screen reader: the real game runs on an X server of its own with
-# openbox, on a session bus of its own with the accessibility bus, while Orca listens and
-# speaks through speech-dispatcher's dummy voice. First the player goes through the
-# accessibility bus, as a screen reader's user can: the lock's codes typed, the way to the
-# classroom pressed, and "Спросить у Мирель Дюсо разрешения посидеть на компьютере" pressed
-# without moving the focus. Orca must send the answer to speech. Then by the keyboard alone,
-# to the secretary and her scrap. Every wait polls a condition; the deadlines only keep a
-# fault from hanging the test.
+# A wrong code at the lock, the teacher's first answer, then the secretary's room described on
+# arrival and the scrap with the phone number taken by keys, heard through the desktop's own
+# screen reader: the real game runs on an X server of its own with openbox, on a session bus
+# of its own with the accessibility bus, while Orca listens and speaks through
+# speech-dispatcher's dummy voice. First a wrong first code is typed and checked by keys: Orca
+# must say which code is wrong and name the box the focus is back in. Then the player goes
+# through the accessibility bus, as a screen reader's user can: the lock's codes typed, the
+# way to the classroom pressed, and "Спросить у Мирель Дюсо разрешения посидеть на компьютере"
+# pressed without moving the focus. Orca must send the answer to speech. Then by the keyboard
+# alone, to the secretary and her scrap. Every wait polls a condition; the deadlines only keep
+# a fault from hanging the test.
 # Usage: orca_test.sh PATH_TO_KVARTULIN LOCK_CODE_1 LOCK_CODE_2 LOCK_CODE_3
 # With KVARTULIN_ORCA_LOG set to a file name, Orca's debug log is kept there.
 set -uo pipefail
@@ -97,6 +99,34 @@ window_up() { window=$(xdotool search --onlyvisible --name '^Квартулин'
 wait_for window_up || fail "the game's window did not come up"
 window_active() { xdotool windowactivate "$window" 2>/dev/null; [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 wait_for window_active || fail "the game's window could not be made active"
+
+# A wrong first code typed and checked by keys: Orca hears which code is wrong and the focus
+# come back to the first box, where the window opened. Nothing is typed before Orca has named
+# that box, and each key waits for what Orca says of it: a reader that falls behind takes the
+# focus where it finds it, silently.
+spoken_lines() { grep -ac "SPEECH OUTPUT" "$work/orca.log"; }
+# Presses key `$1` and waits until Orca says `$2`.
+press_and_hear() {
+  local before wanted=$2
+  before=$(spoken_lines)
+  xdotool key "$1"
+  heard_since() { grep -a "SPEECH OUTPUT" "$work/orca.log" | tail -n +$((before + 1)) | grep -qF "$wanted"; }
+  wait_for heard_since
+}
+first_box_named() { grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -qF "Введите пароль доступа: первый код"; }
+wait_for first_box_named || fail "Orca did not name the first box, where the window opens"
+xdotool type --delay 200 000
+press_and_hear Tab "второй код" || fail "Orca did not name the second box"
+press_and_hear Tab "третий код" || fail "Orca did not name the third box"
+press_and_hear Tab "Проверить" || fail "Orca did not name \"Проверить\""
+press_and_hear space "Неверно: первый код" || fail "Orca did not say which code is wrong"
+# Said since the space: the box the focus came back to, with its code selected.
+said_since_check() { grep -a "SPEECH OUTPUT" "$work/orca.log" | sed -n "/SPEECH OUTPUT: 'space /,\$p"; }
+box_named_again() { said_since_check | grep -qF "Введите пароль доступа: первый код"; }
+wait_for box_named_again || fail "Orca did not name the box the focus came back to"
+code_selected() { said_since_check | grep -qF "000 selected"; }
+wait_for code_selected || fail "Orca did not say the wrong code is selected"
+echo "PASS: Orca told the wrong code, and the box it is in with the code selected"
 
 # The player's part, through the accessibility bus. It takes up the game where it stands, so
 # that a player that lost its connection to a busy bus can simply start again.
