@@ -3,7 +3,8 @@
 # none of the infos on hardening and stripping. Unpacks it into a root of its own and checks
 # its desktop entry and AppStream metadata there; that both manual pages and the README give
 # this build's access codes and the game's keys, the pages their options; that the English
-# page reads under the C locale; and that the fonts' licence is there as published. Then, on
+# page reads under the C locale; that the fonts' licence is there as published, in ASCII; that
+# the installed program answers --help in Russian and in English by the locale. Then, on
 # an X server of its own under openbox, starts the game as the desktop menu would, with the
 # entry's command, from a home that holds a data/ of its own: the game's window (not the box
 # that reports missing sounds) must come up carrying the game's icon, and "Файл" > "Выход"
@@ -72,6 +73,19 @@ awk '/^Files:.*Liberation/,/^$/' "$root/usr/share/doc/kvartulin/copyright" | gre
   fail "the copyright file has no Files paragraph for the fonts under SIL-OFL-1.1"
 grep -qx " or substituting -- in part or in whole -- any of the components of the" "$root/usr/share/doc/kvartulin/copyright" ||
   fail "the copyright file's licence of the fonts is not as published"
+# Published in plain ASCII: a character lost on the way shows as "?" or as a byte beyond it.
+# The licence's own paragraph, which begins with its name.
+licence=$(awk 'last == "" && $0 == "License: SIL-OFL-1.1" { inside = 1 } inside && $0 == "" { exit } inside; { last = $0 }' \
+  "$root/usr/share/doc/kvartulin/copyright")
+[ "$(wc -l <<<"$licence")" -gt 80 ] || fail "the copyright file does not give the fonts' licence whole"
+LC_ALL=C grep -n '[?]\|[^ -~]' <<<"$licence" && fail "the fonts' licence has characters the published text has not"
+
+# The installed program answers its options in the player's language, with no display.
+for case in "ru_RU.UTF-8 Использование: kvartulin [ПАРАМЕТР]" "C Usage: kvartulin [OPTION]"; do
+  help=$(env -u DISPLAY -u LC_ALL -u LC_MESSAGES LANG="${case%% *}" "$root/usr/games/kvartulin" --help) ||
+    fail "the installed kvartulin --help under LANG=${case%% *} did not end with 0"
+  [ "$(head -n1 <<<"$help")" = "${case#* }" ] || fail "the installed kvartulin --help under LANG=${case%% *}: $help"
+done
 
 start_own_x_server
 start_openbox() {
