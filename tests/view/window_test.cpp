@@ -92,8 +92,11 @@ TEST_F(WindowTest, ButtonsTheMenuBarAndRadioGroupsWearTheButtonFaceWithItsEdges)
 TEST_F(WindowTest, TheMenusOpenInTheBarsOwnFont) {
   const QFont bar = window.menuBar()->font();
   EXPECT_EQ(bar.pixelSize(), 11);
-  for (QAction* onBar : window.menuBar()->actions())
-    if (const QMenu* menu = onBar->menu()) EXPECT_EQ(menu->font(), bar) << onBar->text().toStdString();
+  for (QAction* onBar : window.menuBar()->actions()) {
+    if (const QMenu* menu = onBar->menu()) {
+      EXPECT_EQ(menu->font(), bar) << onBar->text().toStdString();
+    }
+  }
 }
 
 TEST_F(WindowTest, ExitEndsTheProgramWithCodeZero) {
