@@ -35,12 +35,18 @@ std::string CannotOpen(std::string_view path, int error) {
 int OpenPlainFile(const std::string& path, std::uint64_t& size, SoundOpenError::Cause cause) {
   // Not blocking, so that a pipe where a file should be does not wait for a writer.
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (file < 0) throw SoundOpenError(cause, CannotOpen(path, errno));
+  const std::string notAFile = "Не удалось открыть " + path + ": это не обычный файл";
   struct stat about {};
+  if (file < 0) {
+    const int error = errno;
+    // A socket is refused by the opening itself; it is no file, as a pipe or a device is not.
+    if (error == ENXIO && stat(path.c_str(), &about) == 0 && S_ISSOCK(about.st_mode)) throw SoundOpenError(cause, notAFile);
+    throw SoundOpenError(cause, CannotOpen(path, error));
+  }
   const int error = fstat(file, &about) != 0 ? errno : S_ISDIR(about.st_mode) ? EISDIR : 0;
   if (error != 0 || !S_ISREG(about.st_mode)) {
     close(file);
-    throw SoundOpenError(cause, error != 0 ? CannotOpen(path, error) : "Не удалось открыть " + path + ": это не обычный файл");
+    throw SoundOpenError(cause, error != 0 ? CannotOpen(path, error) : notAFile);
   }
   size = static_cast<std::uint64_t>(about.st_size);
   return file;

@@ -19,8 +19,8 @@ std::string Reason(int error);
 std::string CannotOpen(std::string_view path, int error);
 
 // Opens the plain file at `path` for reading and gives its size. Throws SoundOpenError of
-// `cause` naming it, with the reason, when it cannot be opened or is a directory, a pipe or a
-// device.
+// `cause` naming it, with the reason, when it cannot be opened or is a directory, a pipe, a socket
+// or a device.
 int OpenPlainFile(const std::string& path, std::uint64_t& size, SoundOpenError::Cause cause);
 
 // A message about the file at `path` that says which file, as the game opened it.

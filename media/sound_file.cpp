@@ -213,9 +213,12 @@ std::optional<std::pair<std::size_t, std::size_t>> SampleBlockAsItPlays(std::spa
     if (*tag == "data") {
       const std::size_t start = wave.Offset();
       if (*length == 0 || *length % bytesPerFrame != 0 || !wave.Skip(*length)) return std::nullopt;
+      // Whatever follows the samples, a second block of them among it, is for the mixer's
+      // reader to judge.
+      if (!wave.AtEnd()) return std::nullopt;
       return std::pair{start, static_cast<std::size_t>(*length)};
     }
-    if (!wave.Skip(*length + (*length & 1))) return std::nullopt;
+    if (*tag == "fmt " || !wave.Skip(*length + (*length & 1))) return std::nullopt;
   }
   return std::nullopt;
 }
@@ -234,19 +237,33 @@ bool PlaysAsItLies(std::span<const std::uint8_t> head, std::uint64_t fileSize, P
 std::string WaveFault(std::span<const std::uint8_t> file) {
   Reader wave(file, 0, file.size());
   if (wave.Tag() != "RIFF" || !wave.Skip(4) || wave.Tag() != "WAVE") return "Это не звук в формате RIFF WAVE";
+  bool format = false, samples = false;
   while (!wave.AtEnd()) {
     const auto tag = wave.Tag();
     const auto length = wave.LittleEndian(4);
     if (!tag || !length) break;
-    if (*tag == "data") {
+    // The mixer reads one format and one sample block: a second format garbles the samples,
+    // and a second block of them would never sound.
+    if (*tag == "fmt ") {
+      if (format) return "В звуке второй блок формата";
+      format = true;
+      // A rate of a few hertz stretches a short sound over minutes.
+      const auto rate = wave.Rewound(wave.Offset() + 4).LittleEndian(4);
+      if (rate && (*rate < kMinWaveRate || *rate > kMaxWaveRate))
+        return "Частота отсчётов звука " + std::to_string(*rate) + " Гц, а бывает от " + std::to_string(kMinWaveRate) +
+               " до " + std::to_string(kMaxWaveRate) + " Гц";
+    } else if (*tag == "data") {
+      if (samples) return "В звуке второй блок отсчётов";
+      samples = true;
       if (*length == 0) return "Блок отсчётов звука пуст";
       if (!wave.Skip(*length)) return "Блок отсчётов звука выходит за конец файла";
-      return {};
+      if (!wave.Skip(*length & 1)) break;
+      continue;
     }
     // Chunks are padded to an even length.
     if (!wave.Skip(*length + (*length & 1))) break;
   }
-  return "В звуке нет блока отсчётов";
+  return samples ? std::string() : "В звуке нет блока отсчётов";
 }
 
 std::string MidiFault(std::span<const std::uint8_t> file) {

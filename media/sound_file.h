@@ -56,7 +56,7 @@ struct PcmFormat {
 
 // The samples of a wave that holds them just as a device of `format` plays them, 16-bit
 // little-endian, laid out as wave writers lay it out: the RIFF size that of the file, a plain
-// 16-byte PCM format block first, then a sample block of whole frames inside the file. Empty
+// 16-byte PCM format block first, then a sample block of whole frames that ends the file. Empty
 // for any other file, which then needs the mixer's reader to convert it or to say what is
 // wrong with it.
 std::span<const std::uint8_t> SamplesAsTheyPlay(std::span<const std::uint8_t> file, PcmFormat format);
@@ -70,8 +70,13 @@ inline constexpr std::size_t kWaveHeadBytes = 4096;
 // a signed number.
 inline constexpr std::uint32_t kMaxMidiTracks = 127;
 
+// The sample rates a wave may have: what sound cards and wave writers use.
+inline constexpr std::uint32_t kMinWaveRate = 8000;
+inline constexpr std::uint32_t kMaxWaveRate = 96000;
+
 // Why a wave or a standard MIDI file would not play whole; empty when nothing stands in the way.
-// A wave needs a sample block that is not empty and lies inside the file; a tune needs a header
+// A wave needs one format block, its rate between kMinWaveRate and kMaxWaveRate, and one
+// sample block that is not empty and lies inside the file; a tune needs a header
 // of 6 bytes in format 0, 1 or 2 with a division in ticks a beat, every track it announces
 // inside the file, one after the other, and readable to its end as the synthesiser reads it
 // (its meta events of the lengths it insists on, a tempo that is not 0), and a note.

@@ -1,4 +1,4 @@
-# Writes a tune or a soundfont changed in one way that its format allows or that only a careful
+# Writes a wave, a tune or a soundfont changed in one way that its format allows or that only a careful
 # reader notices, yet that the synthesiser would play as silence.
 # Usage: craft_sound.py CASE FROM INTO
 import struct
@@ -52,6 +52,45 @@ def tune_chunk_before_tracks(data):
 
 def tune_format(data):
     return data[:8] + struct.pack(">H", 7) + data[10:]
+
+
+# Waves: the RIFF header, then its chunks, each padded to an even length.
+def wave_chunks(data):
+    at, chunks = 12, []
+    while at + 8 <= len(data):
+        length = struct.unpack("<I", data[at + 4 : at + 8])[0]
+        chunks.append(data[at : at + 8 + length + (length & 1)])
+        at += 8 + length + (length & 1)
+    return chunks
+
+
+def wave_of(chunks):
+    body = b"WAVE" + b"".join(chunks)
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def wave_rate(rate):
+    def craft(data):
+        chunks = wave_chunks(data)
+        for i, chunk in enumerate(chunks):
+            if chunk[:4] == b"fmt ":
+                frame = struct.unpack("<H", chunk[20:22])[0]
+                chunks[i] = chunk[:12] + struct.pack("<II", rate, rate * frame) + chunk[20:]
+        return wave_of(chunks)
+
+    return craft
+
+
+def wave_second_data(data):
+    chunks = wave_chunks(data)
+    return wave_of(chunks + [c for c in chunks if c[:4] == b"data"])
+
+
+def wave_second_format(data):
+    chunks = wave_chunks(data)
+    stereo_bytes = b"fmt " + struct.pack("<IHHIIHH", 16, 1, 2, 11025, 11025 * 2, 2, 8)
+    at = next(i for i, c in enumerate(chunks) if c[:4] == b"data")
+    return wave_of(chunks[:at] + [stereo_bytes] + chunks[at:])
 
 
 # Soundfonts: the nine preset tables, each found by its name in the pdta list.
@@ -121,6 +160,10 @@ CASES = {
     "tune-tempo-of-2-bytes": with_first_track_led_by(b"\x00\xff\x51\x02\x07\xa1"),
     "tune-tempo-0": with_first_track_led_by(b"\x00\xff\x51\x03\x00\x00\x00"),
     "tune-escape-f7": with_first_track_led_by(b"\x00\xf7\x01\x00"),
+    "wave-rate-7": wave_rate(7),
+    "wave-rate-192000": wave_rate(192000),
+    "wave-second-data": wave_second_data,
+    "wave-second-format": wave_second_format,
     "font-preset-zones-out-of-range": font_closing_index("phdr", 38, 24),
     "font-instrument-zones-out-of-range": font_closing_index("inst", 22, 20),
     "font-instrument-out-of-range": font_generator("pgen", 41),

@@ -4,8 +4,9 @@
 # header, cut in half, random bytes, and far too large (sparse); then for each way the
 # soundfont (named through SDL_SOUNDFONTS) can be damaged, also as a header followed by nothing
 # but zeros, written or sparse, and each of the two sound modules; for a tune whose time
-# division the synthesiser cannot count; and for each tune and soundfont made by
-# craft_sound.py, which the synthesiser would play as silence. Every run must end within 2 s
+# division the synthesiser cannot count; for a pipe and a socket in a sound's place; and for
+# each wave, tune and soundfont made by craft_sound.py, which the mixer would play wrongly or
+# the synthesiser as silence. Every run must end within 2 s
 # with exit code 1 and one line on standard error that names the damaged file (and, for the
 # crafted ones, says why): none may crash, hang, wait for a box nobody sees, or start with a
 # sound that would play as silence. Without any display, or with one nobody answers, the game
@@ -56,6 +57,8 @@ damage() {
     missing) rm "$file" ;;
     empty) : >"$file" ;;
     directory) rm "$file" && mkdir "$file" ;;
+    fifo) rm "$file" && mkfifo "$file" ;;
+    socket) rm "$file" && python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$file" ;;
     # A wave's header ends where its samples begin; a tune's where its first track begins.
     header) truncate -s "$([[ $file == *.MID ]] && echo 14 || echo 44)" "$file" ;;
     half) truncate -s $(($(stat -c %s "$file") / 2)) "$file" ;;
@@ -132,8 +135,16 @@ done
 for how in missing empty directory header half random zeroed sparse; do
   new_case && cp "$soundfont" font.sf2 && damage "$how" font.sf2 && run "soundfont $how" font.sf2 SDL_SOUNDFONTS="$PWD/font.sf2"
 done
+# What is no file at all, said in the same words whatever kind it is.
+for how in fifo socket; do
+  for file in data/sounds/vhod/enter.wav data/music/OPENING.MID; do
+    new_case && damage "$how" "$file" && run "$file $how" "$file: это не обычный файл"
+  done
+  new_case && cp "$soundfont" font.sf2 && damage "$how" font.sf2 &&
+    run "soundfont $how" "font.sf2: это не обычный файл" SDL_SOUNDFONTS="$PWD/font.sf2"
+done
 
-# Tunes and soundfonts whose damage the standard allows or only a careful reader sees, which the
+# Waves, tunes and soundfonts whose damage the standard allows or only a careful reader sees, which the
 # synthesiser would play as silence: each refused, named, and why.
 crafted=(
   "tune-128-tracks|больше 127: 128" "tune-header-of-8-bytes|длиннее 6 байт" "tune-chunk-before-tracks|блок другого рода"
@@ -141,12 +152,15 @@ crafted=(
   "font-preset-zones-out-of-range|phdr" "font-instrument-zones-out-of-range|inst"
   "font-instrument-out-of-range|на инструмент" "font-sample-out-of-range|на образец" "font-samples-empty|пусты"
   "font-samples-in-rom|ПЗУ"
+  "wave-rate-7|7 Гц" "wave-rate-192000|192000 Гц" "wave-second-data|второй блок отсчётов" "wave-second-format|второй блок формата"
 )
 for case in "${crafted[@]}"; do
   how=${case%%|*} why=${case#*|}
   new_case || exit 1
   if [[ $how == tune-* ]]; then
     file=data/music/OPENING.MID from=data/music/OPENING.MID settings=()
+  elif [[ $how == wave-* ]]; then
+    file=data/sounds/effects/key.WAV from=data/sounds/effects/key.WAV settings=()
   else
     file=font.sf2 from=$soundfont settings=(SDL_SOUNDFONTS="$PWD/font.sf2")
   fi

@@ -39,8 +39,8 @@ std::string Format(std::uint32_t rate, std::uint32_t channels, std::uint32_t bit
 
 // A wave, mono 16-bit unless told; `declared` is what its sample block says it holds.
 std::string Wave(const std::string& samples, std::uint32_t declared, const std::string& before = "",
-                 const std::string& format = Format(22050, 1, 16)) {
-  const std::string body = "WAVE" + format + before + "data" + Le32(declared) + samples;
+                 const std::string& format = Format(22050, 1, 16), const std::string& after = "") {
+  const std::string body = "WAVE" + format + before + "data" + Le32(declared) + samples + after;
   return "RIFF" + Le32(static_cast<std::uint32_t>(body.size())) + body;
 }
 std::string Wave(const std::string& samples) { return Wave(samples, static_cast<std::uint32_t>(samples.size())); }
@@ -85,6 +85,16 @@ TEST(SoundFile, AWavePlaysOnlyWithSamplesThatAreThere) {
       {"no sample block at all", Wave(samples).substr(0, 36), "В звуке нет блока отсчётов"},
       {"no wave", "just some words", "Это не звук в формате RIFF WAVE"},
       {"empty", "", "Это не звук в формате RIFF WAVE"},
+      // The mixer would stretch a sound at a rate this low over minutes, and plays only the
+      // first of two sample blocks and garbles one read by the second of two formats.
+      {"the lowest rate", Wave(samples, Format(8000, 1, 16)), ""},
+      {"the highest rate", Wave(samples, Format(96000, 2, 16)), ""},
+      {"7 Hz", Wave(samples, Format(7, 1, 16)), "Частота отсчётов звука 7 Гц, а бывает от 8000 до 96000 Гц"},
+      {"200 kHz", Wave(samples, Format(200000, 1, 16)), "Частота отсчётов звука 200000 Гц, а бывает от 8000 до 96000 Гц"},
+      {"a second sample block", Wave(samples, 200, "", Format(22050, 1, 16), "data" + Le32(2) + "ab"),
+       "В звуке второй блок отсчётов"},
+      {"a second format block", Wave(samples, 200, Format(11025, 2, 8)), "В звуке второй блок формата"},
+      {"an odd chunk after the samples", Wave(samples, 200, "", Format(22050, 1, 16), "LIST" + Le32(3) + "abc" + '\0'), ""},
   };
   for (const Case& c : cases) EXPECT_EQ(WaveFault(Bytes(c.file)), c.fault) << c.what;
 }
@@ -108,6 +118,9 @@ TEST(SoundFile, OnlyAPlainWaveInTheDevicesOwnFormatIsPlayedAsItLies) {
       {"a longer format block", Wave(samples, Format(22050, 1, 16, 18)), mono, false},
       {"half a frame at the end", Wave(samples + 'x'), mono, false},
       {"a RIFF size that is not the file's", Wave(samples) + "more", mono, false},
+      // Only the mixer's reader would see what follows the samples, and it refuses too little.
+      {"a second sample block", Wave(samples, 200, "", Format(22050, 1, 16), "data" + Le32(2) + "ab"), mono, false},
+      {"a second format block", Wave(samples, 200, Format(11025, 2, 8)), mono, false},
       {"cut in half", Wave(samples.substr(0, 100), 200), mono, false},
       {"an empty sample block", Wave("", 0), mono, false},
       {"no sample block at all", Wave(samples).substr(0, 36), mono, false},
