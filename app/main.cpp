@@ -15,6 +15,7 @@
 
 #include "app/data_folder.h"
 #include "app/options.h"
+#include "app/platform_watch.h"
 #include "app/sound_box.h"
 #include "view/fonts.h"
 #include "view/form1_window.h"
@@ -45,10 +46,15 @@ XConnection OpenDisplay(const std::string& display, std::string& why) {
     why = "there is no display to open: DISPLAY is not set";
     return {nullptr, xcb_disconnect};
   }
-  XConnection connection(xcb_connect(display.c_str(), nullptr), xcb_disconnect);
-  const bool opened = xcb_connection_has_error(connection.get()) == 0;
-  if (opened) return connection;
-  why = "the display " + display + " cannot be opened: no X server answers there, or it refuses the game";
+  // Asked for the screen's number, xcb also sees that the server has that screen, which Qt
+  // would otherwise find out only by its abort.
+  int screen = 0;
+  XConnection connection(xcb_connect(display.c_str(), &screen), xcb_disconnect);
+  const int error = xcb_connection_has_error(connection.get());
+  if (error == 0) return connection;
+  why = error == XCB_CONN_CLOSED_INVALID_SCREEN
+            ? "the display " + display + " cannot be opened: its X server has no screen " + std::to_string(screen)
+            : "the display " + display + " cannot be opened: no X server answers there, or it refuses the game";
   return {nullptr, xcb_disconnect};
 }
 
@@ -83,7 +89,9 @@ int main(int argc, char** argv) {
   // Fontconfig reads its configuration and its caches of the system's fonts on a second thread
   // while the application object is made; the game's own fonts are added once it is done.
   std::future<FcBool> fontconfig = std::async(std::launch::async, FcInit);
+  kvartulin::WatchPlatform();
   QApplication app(argc, argv);
+  kvartulin::PlatformOpened();
   probe.reset();
   QApplication::setStyle("Windows");
   QIcon icon;
