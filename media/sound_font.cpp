@@ -154,6 +154,27 @@ void CheckSamples(const Records& shdr, std::uint64_t sampleCount, const std::str
   if (!sounds) Refuse("Все образцы звукового шрифта пусты", path);
 }
 
+// The synthesiser reads soundfonts of versions 2 and 3 only, and none that does not say which
+// it is; it refuses any other whole, and the tune is silent.
+void CheckVersion(const FontReader& font, const Chunk& info, const std::string& path) {
+  const std::uint64_t end = info.at + info.size;
+  for (std::uint64_t at = info.at; at + 8 <= end;) {
+    const Chunk chunk = font.ChunkAt(at, end);
+    if (chunk.tag == "ifil") {
+      if (chunk.size != 4) Refuse("Версия звукового шрифта записана не в 4 байтах", path);
+      const std::vector<std::uint8_t> version = font.Read(chunk.at, 4);
+      const unsigned major = version[0] | (version[1] << 8), minor = version[2] | (version[3] << 8);
+      if (major != 2 && major != 3)
+        Refuse("Звуковой шрифт версии " + std::to_string(major) + "." + std::to_string(minor) +
+                   ", а синтезатор читает только версии 2 и 3",
+               path);
+      return;
+    }
+    at = chunk.at + chunk.size + (chunk.size & 1);
+  }
+  Refuse("Звуковой шрифт не говорит, какой он версии", path);
+}
+
 void CheckFont(const FontReader& font, const std::string& path) {
   if (font.size() < 12) Refuse("Это не звуковой шрифт SoundFont", path);
   const std::vector<std::uint8_t> head = font.Read(0, 12);
@@ -166,6 +187,7 @@ void CheckFont(const FontReader& font, const std::string& path) {
   // The three lists follow one another in this order, and the synthesiser reads them so: a
   // file whose first chunk is none of them is refused at once, however long it is.
   const Chunk info = font.List("INFO", 12, end);
+  CheckVersion(font, info, path);
   const Chunk samples = font.List("sdta", info.at + info.size + (info.size & 1), end);
   const Chunk smpl = font.ChunkAt(samples.at, samples.at + samples.size);
   if (smpl.tag != "smpl") Refuse("В звуковом шрифте нет отсчётов звука", path);

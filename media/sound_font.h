@@ -10,8 +10,8 @@ namespace kvartulin {
 // on SDL_mixer, else Debian's default-GM.sf2 where some package provides it, else TimGM6mb.
 std::string SoundFontPath();
 
-// Throws SoundOpenError naming the soundfont at `path` when it cannot be opened, or when its
-// chunks (the RIFF header, its three lists in their order, the sample data, the nine preset
+// Throws SoundOpenError naming the soundfont at `path` when it cannot be opened, when it is of
+// a version the synthesiser does not read (2 and 3 it does), or when its chunks (the RIFF header, its three lists in their order, the sample data, the nine preset
 // tables) do not lie whole inside the file with tables of whole records, when a table points
 // past another (zones, generators, instruments, samples), or when its samples would sound
 // nothing: one reaches past the sample data or lies in a synthesiser's ROM, or all are empty.

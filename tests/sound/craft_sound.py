@@ -152,6 +152,12 @@ def sample_in_rom(data, at):
     font_set_word(data, at + 44, struct.unpack("<H", data[at + 44 : at + 46])[0] | 0x8000)
 
 
+def font_version_1(data):
+    data = bytearray(data)
+    font_set_word(data, data.index(b"ifil") + 8, 1)
+    return bytes(data)
+
+
 CASES = {
     "tune-128-tracks": tune_with_tracks(128),
     "tune-header-of-8-bytes": tune_header_longer,
@@ -170,6 +176,7 @@ CASES = {
     "font-sample-out-of-range": font_generator("igen", 53),
     "font-samples-empty": font_samples(empty_sample),
     "font-samples-in-rom": font_samples(sample_in_rom),
+    "font-version-1": font_version_1,
 }
 
 if __name__ == "__main__":

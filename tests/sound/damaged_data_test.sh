@@ -151,7 +151,7 @@ crafted=(
   "tune-format-7|формата 7" "tune-tempo-of-2-bytes|FF 51 длины 2" "tune-tempo-0|темп 0" "tune-escape-f7|F7"
   "font-preset-zones-out-of-range|phdr" "font-instrument-zones-out-of-range|inst"
   "font-instrument-out-of-range|на инструмент" "font-sample-out-of-range|на образец" "font-samples-empty|пусты"
-  "font-samples-in-rom|ПЗУ"
+  "font-samples-in-rom|ПЗУ" "font-version-1|версии 1.1"
   "wave-rate-7|7 Гц" "wave-rate-192000|192000 Гц" "wave-second-data|второй блок отсчётов" "wave-second-format|второй блок формата"
 )
 for case in "${crafted[@]}"; do
