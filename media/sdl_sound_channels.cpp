@@ -53,9 +53,12 @@ SdlSoundChannels::SdlSoundChannels() {
     if (sampleFormat != AUDIO_S16LSB) format_ = {};
     Mix_AllocateChannels(static_cast<int>(kChannelCount));
     if (Mix_SetSoundFonts(SoundFontPath().c_str()) == 0) throw SoundOpenError(SoundOpenError::Cause::Device, Mix_GetError());
-    Mix_RegisterEffect(MIX_CHANNEL_POST, AfterMix, nullptr, this);
     for (const ControlSpec& spec : kLayout)
       if (spec.kind == Kind::SoundChannel) Open(spec.id, spec.text);
+    // The device already runs, and the hook reads the channels on its thread: it is hooked only
+    // once they are all open, and the mixer's lock, taken to hook it, hands them over whole.
+    Mix_RegisterEffect(MIX_CHANNEL_POST, AfterMix, nullptr, this);
+    hooked_ = true;
   } catch (...) {
     Close();
     throw;
@@ -134,6 +137,9 @@ void SdlSoundChannels::Close() {
   tuneDeferred_ = false;
   if (tuneLoading_.valid()) music_->music = tuneLoading_.get();
   if (deviceOpen_) {
+    // Unhooked under the mixer's lock before the channels it reads go.
+    if (hooked_) Mix_UnregisterEffect(MIX_CHANNEL_POST, AfterMix);
+    hooked_ = false;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
   }

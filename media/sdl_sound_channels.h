@@ -76,6 +76,9 @@ class SdlSoundChannels final : public SoundChannels {
   std::size_t opened_ = 0;
   bool audioStarted_ = false;
   bool deviceOpen_ = false;
+  // AfterMix is hooked on the device; it reads opened_, channels_ and music_ on the device's
+  // thread, so none of them changes while it is.
+  bool hooked_ = false;
   std::uint32_t device_ = 0;
   // As the device plays; no rate when it does not take 16-bit samples.
   PcmFormat format_{};

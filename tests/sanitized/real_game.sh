@@ -13,8 +13,9 @@ start_own_x_server
 # does: one client stays connected between the games.
 xprop -root -spy >/dev/null 2>&1 &
 keeper=$!
-# A slow build under the sanitizers takes seconds to draw; every wait is for what it awaits.
-wait_seconds=60
+# A slow build under the sanitizers takes seconds to draw, ThreadSanitizer's on a busy machine more
+# than a minute; every wait is for what it awaits, and the bound only ends a hang.
+wait_seconds=180
 
 declare -A place
 steps=()
