@@ -190,7 +190,7 @@ std::string Announcement(const Sight& before, const TForm1& form, Id control, To
   for (const ControlSpec& c : kLayout)
     if (SlotOf(c.id) != 0 && !before.items[Index(c.id)] && form.Visible(c.id)) Append(said, "Взято: " + ItemName(c.id));
   // A wrong code changes nothing on the screen but the focus, which goes to its box.
-  if (const std::optional<Id> wrong = form.WrongCodeBox(); control == Id::Button31 && wrong)
+  if (const std::optional<Id> wrong = form.WrongCodeBox(); control == CheckTheCodes && wrong)
     for (const auto& [box, name] : kCodeBoxNames)
       if (box == *wrong) Append(said, "Неверно: " + std::string(name));
   if (screenCame) return said;

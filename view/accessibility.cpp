@@ -22,6 +22,7 @@
 #include "core/covering.h"
 #include "core/descriptions.h"
 #include "core/events.h"
+#include "core/roles.h"
 #include "view/form1_window.h"
 #include "view/text_box_accessibility.h"
 #include "view/text.h"
@@ -43,7 +44,7 @@ std::optional<Id> IdOf(const QWidget* w) {
 // action boxes and the inventory's slot numbers.
 bool ReadWithOthers(Id id) {
   const ControlSpec& c = Spec(id);
-  return c.kind == Kind::Label && (c.container == Id::GroupBox3 || c.container == Id::GroupBox4);
+  return c.kind == Kind::Label && (c.container == InventoryBox || c.container == ItemActionsBox);
 }
 
 QAccessible::Role RoleOf(Id id) {
@@ -246,7 +247,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!w || w->isWindow() || !WindowOf(w)) return nullptr;
   const std::optional<Id> id = IdOf(w);
   if (!id) return nullptr;
-  if (*id == Id::Memo1) return DialogueAccessible(static_cast<QPlainTextEdit*>(w));
+  if (*id == DialogueBox) return DialogueAccessible(static_cast<QPlainTextEdit*>(w));
   if (Spec(*id).kind == Kind::Edit) return EditBoxAccessible(static_cast<QLineEdit*>(w));
   switch (Spec(*id).kind) {
     case Kind::Window:

@@ -18,6 +18,7 @@
 #include "core/announcement.h"
 #include "core/covering.h"
 #include "core/events.h"
+#include "core/roles.h"
 #include "view/accessibility.h"
 #include "view/colours.h"
 #include "view/focus_marks.h"
@@ -200,7 +201,7 @@ void Form1Window::BuildKeys() {
   // F2 reads the inventory aloud, slot by slot.
   auto* inventoryKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
   connect(inventoryKey, &QShortcut::activated, this, [this] {
-    if (OnScreen(form_, Id::GroupBox3)) announcer_->Say(ToQString(Inventory(form_)));
+    if (OnScreen(form_, InventoryBox)) announcer_->Say(ToQString(Inventory(form_)));
   });
 }
 
@@ -240,7 +241,7 @@ void Form1Window::OnEvent(Id control, Event event) {
   Mirror();
   // A wrong code shows where it is: the focus goes to its box with its text selected, so that
   // what the player types next replaces it.
-  if (const std::optional<Id> wrong = form_.WrongCodeBox(); control == Id::Button31 && wrong) {
+  if (const std::optional<Id> wrong = form_.WrongCodeBox(); control == CheckTheCodes && wrong) {
     auto* box = static_cast<QLineEdit*>(widget(*wrong));
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
@@ -251,11 +252,11 @@ void Form1Window::OnEvent(Id control, Event event) {
 void Form1Window::OnTextEdited(Id control, std::string_view text) { form_.SetText(control, text); }
 
 QWidget* Form1Window::FocusTarget(const std::bitset<kControlCount>& seen) const {
-  if (Came(Id::Image31, seen_, seen)) return widget(Id::Image31);
-  if (Came(Id::Button1, seen_, seen)) return widget(Id::Button1);
-  if (Came(Id::Button34, seen_, seen)) return widget(Id::Button34);
+  if (Came(PlayWord, seen_, seen)) return widget(PlayWord);
+  if (Came(GoToTheClassroom, seen_, seen)) return widget(GoToTheClassroom);
+  if (Came(AboutOk, seen_, seen)) return widget(AboutOk);
   // The prompt opened where the player stands, not found open on coming back.
-  if (Came(Id::Edit4, seen_, seen) && seen_[Index(Id::Panel1)]) return widget(Id::Edit4);
+  if (Came(PasswordBox, seen_, seen) && seen_[Index(TheClassroom)]) return widget(PasswordBox);
 
   QWidget* focused = focusWidget();
   const std::optional<Id> had = focused ? ControlOf(focused) : std::nullopt;
@@ -266,7 +267,7 @@ QWidget* Form1Window::FocusTarget(const std::bitset<kControlCount>& seen) const 
   };
   for (QWidget* w = focused->nextInFocusChain(); w != focused; w = w->nextInFocusChain())
     if (takesTab(w) && SceneOf(*ControlOf(w)) == SceneOf(*had)) return w;
-  if (seen[Index(Id::Memo1)]) return widget(Id::Memo1);
+  if (seen[Index(DialogueBox)]) return widget(DialogueBox);
   for (QWidget* w = focused->nextInFocusChain(); w != focused; w = w->nextInFocusChain())
     if (takesTab(w)) return w;
   return nullptr;

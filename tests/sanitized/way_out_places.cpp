@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/layout.h"
+#include "core/roles.h"
 #include "tests/support/client_area.h"
 #include "tests/support/way_out.h"
 
@@ -28,10 +29,10 @@ void PrintPlace(const char* name, Id id) {
 }  // namespace
 
 int main() {
-  PrintPlace("exit", Id::Image37);
-  PrintPlace("about", Id::Image36);
-  PrintPlace("about_ok", Id::Button34);
-  PrintPlace("classroom", Id::Button1);
+  PrintPlace("exit", kvartulin::ExitWord);
+  PrintPlace("about", kvartulin::AboutWord);
+  PrintPlace("about_ok", kvartulin::AboutOk);
+  PrintPlace("classroom", kvartulin::GoToTheClassroom);
   for (const kvartulin::WayStep& step : kvartulin::kWayOut) {
     PrintCentre(step.control);
     if (!step.typed.empty()) std::printf(" %.*s", static_cast<int>(step.typed.size()), step.typed.data());

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/events.h"
+#include "core/roles.h"
 #include "support/recording_sound.h"
 
 namespace kvartulin {
@@ -20,19 +21,19 @@ struct Game {
     sound.Take();
   }
   void Combine(std::string_view first, std::string_view second) {
-    form.SetText(Id::Edit1, first);
-    form.SetText(Id::Edit2, second);
+    form.SetText(CombineFirstBox, first);
+    form.SetText(CombineSecondBox, second);
     form.Button7Click();
   }
   void Apply(std::string_view slot) {
-    form.SetText(Id::Edit3, slot);
+    form.SetText(ApplyBox, slot);
     form.Button8Click();
   }
   void EnterPassword(std::string_view text) {
-    form.SetText(Id::Edit4, text);
+    form.SetText(PasswordBox, text);
     form.Button24Click();
   }
-  const std::string& Said() const { return form.Text(Id::Memo1); }
+  const std::string& Said() const { return form.Text(DialogueBox); }
 };
 
 }  // namespace kvartulin

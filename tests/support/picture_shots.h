@@ -12,12 +12,13 @@
 #include "view/form1_window.h"
 #include "view/picture_widget.h"
 #include "view/pictures.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 
 inline constexpr QRgb kItemKey = qRgb(255, 0, 252);
 inline constexpr QRgb kPeopleKey = qRgb(255, 0, 255);
-inline const std::set<Id> kPeople{Id::Image2, Id::Image16, Id::Image10, Id::Image4, Id::Image9};
+inline const std::set<Id> kPeople{TeacherFacingTheRoom, TeacherOnThePhone, GuardUpstairs, GuardAtTheDoor, Cleaner};
 
 // In device pixels: twice the layout's on a screen of twice the density.
 inline QImage Shot(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -13,6 +13,7 @@
 #include "support/way_out.h"
 #include "view/form1_window.h"
 #include "view/text.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 
@@ -61,13 +62,13 @@ class Player {
   void OpenTheLock() {
     for (const WayStep& step : kWayOut) {
       Take(step);
-      if (step.control == Id::Button33) return;
+      if (step.control == EnterButton) return;
     }
   }
-  void PressPlay() { Click(Id::Image31); }
+  void PressPlay() { Click(PlayWord); }
 
   // What the dialogue box says.
-  QString Dialogue() const { return static_cast<QPlainTextEdit*>(window_.widget(Id::Memo1))->toPlainText(); }
+  QString Dialogue() const { return static_cast<QPlainTextEdit*>(window_.widget(DialogueBox))->toPlainText(); }
 
  private:
   Form1Window& window_;

@@ -7,6 +7,7 @@
 
 #include "core/events.h"
 #include "core/game_content.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 
@@ -20,16 +21,16 @@ namespace screens {
 using enum Id;
 
 inline void CodesRight(TForm1& f) {
-  f.SetText(Edit5, AccessCodes[0]);
-  f.SetText(Edit6, AccessCodes[1]);
-  f.SetText(Edit7, AccessCodes[2]);
+  f.SetText(FirstCodeBox, AccessCodes[0]);
+  f.SetText(SecondCodeBox, AccessCodes[1]);
+  f.SetText(ThirdCodeBox, AccessCodes[2]);
   f.Button31Click();
 }
 inline void Title(TForm1& f) { CodesRight(f), f.Button33Click(); }
 inline void InGame(TForm1& f) { Title(f), f.Image31Click(); }
 inline void Apply(TForm1& f, Id held, const char* slot) {
   f.Show(held);
-  f.SetText(Edit3, slot);
+  f.SetText(ApplyBox, slot);
   f.Button8Click();
 }
 
@@ -53,23 +54,23 @@ inline constexpr Screen kScreens[] = {
     {"title_about",               [](TForm1& f) { Title(f), f.Image36Click(); }},
     {"game",                      InGame},
     {"classroom",                 Classroom},
-    {"classroom_phone_call",      [](TForm1& f) { Classroom(f), f.Show(Image14), f.SetText(Edit1, "2"), f.SetText(Edit2, "3"), f.Button7Click(); }},
+    {"classroom_phone_call",      [](TForm1& f) { Classroom(f), f.Show(PhoneScrapHeld), f.SetText(CombineFirstBox, "2"), f.SetText(CombineSecondBox, "3"), f.Button7Click(); }},
     {"classroom_guard",           [](TForm1& f) { InGame(f), f.flags.GuardAway = 1, f.Button1Click(); }},
-    {"classroom_toner",           [](TForm1& f) { Classroom(f), Apply(f, Image19, "5"), f.Show(Image26); }},
-    {"classroom_password_prompt", [](TForm1& f) { Classroom(f), f.Show(Button23), f.Button23Click(); }},
+    {"classroom_toner",           [](TForm1& f) { Classroom(f), Apply(f, RagHeld, "5"), f.Show(TonerOnTheDesk); }},
+    {"classroom_password_prompt", [](TForm1& f) { Classroom(f), f.Show(OpenThePasswordPrompt), f.Button23Click(); }},
     {"exit",                      Exit},
     {"exit_guard_lured_away",     [](TForm1& f) { Exit(f), f.Button12Click(), f.Button10Click(); }},
-    {"exit_let_out",              [](TForm1& f) { Exit(f), Apply(f, Image28, "4"); }},
-    {"exit_congratulations",      [](TForm1& f) { Exit(f), Apply(f, Image28, "4"), f.Button27Click(); }},
+    {"exit_let_out",              [](TForm1& f) { Exit(f), Apply(f, CertificateHeld, "4"); }},
+    {"exit_congratulations",      [](TForm1& f) { Exit(f), Apply(f, CertificateHeld, "4"), f.Button27Click(); }},
     {"secretary",                 Secretary},
     {"secretary_scrap_taken",     [](TForm1& f) { Secretary(f), f.Image13Click(); }},
     {"stairs",                    Stairs},
-    {"stairs_cleaner_gone",       [](TForm1& f) { Stairs(f), Apply(f, Image18, "4"); }},
+    {"stairs_cleaner_gone",       [](TForm1& f) { Stairs(f), Apply(f, KeyHeld, "4"); }},
     {"toilet",                    Toilet},
-    {"toilet_pack_given",         [](TForm1& f) { Toilet(f), f.Button15Click(), f.Show(Button26), f.Button26Click(); }},
+    {"toilet_pack_given",         [](TForm1& f) { Toilet(f), f.Button15Click(), f.Show(AskForACigarette), f.Button26Click(); }},
     {"cloakroom",                 Cloakroom},
     {"cloakroom_key_taken",       [](TForm1& f) { Cloakroom(f), f.Image17Click(), f.Button16Click(); }},
-    {"cloakroom_note_given",      [](TForm1& f) { Cloakroom(f), Apply(f, Image23, "8"); }},
+    {"cloakroom_note_given",      [](TForm1& f) { Cloakroom(f), Apply(f, LitCigaretteHeld, "8"); }},
 };
 // clang-format on
 

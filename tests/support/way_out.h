@@ -6,6 +6,7 @@
 
 #include "core/game_content.h"
 #include "core/layout.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 
@@ -17,21 +18,22 @@ struct WayStep {
 // clang-format off
 inline constexpr WayStep kWayOut[] = {
     // The lock, and "play"
-    {Id::Edit5, AccessCodes[0]}, {Id::Edit6, AccessCodes[1]}, {Id::Edit7, AccessCodes[2]}, {Id::Button31},
-    {Id::Button33}, {Id::Image31},
+    {FirstCodeBox, AccessCodes[0]}, {SecondCodeBox, AccessCodes[1]}, {ThirdCodeBox, AccessCodes[2]},
+    {CheckTheCodes}, {EnterButton}, {PlayWord},
     // The scrap, the key, the cleaner sent off and the rag behind the door
-    {Id::Button3}, {Id::Image13}, {Id::Button6}, {Id::Image17}, {Id::Button4}, {Id::Edit3, "4"}, {Id::Button8},
-    {Id::Button20},
+    {GoToTheSecretary}, {PhoneScrapOnTheDesk}, {GoToTheCloakroom}, {KeyOnTheHook}, {GoToTheStaircase},
+    {ApplyBox, "4"}, {ApplyButton}, {LookBehindTheDoor},
     // The phone call, the paper and the teacher's glasses wiped
-    {Id::Button1}, {Id::Edit1, "2"}, {Id::Edit2, "3"}, {Id::Button7}, {Id::Image11}, {Id::Edit3, "5"}, {Id::Button8},
+    {GoToTheClassroom}, {CombineFirstBox, "2"}, {CombineSecondBox, "3"}, {CombineButton}, {PaperOnTheDesk},
+    {ApplyBox, "5"}, {ApplyButton},
     // The paper to the secretary, the password typed at the teacher's computer
-    {Id::Button3}, {Id::Edit3, "1"}, {Id::Button8}, {Id::Button1}, {Id::Button18}, {Id::Button23},
-    {Id::Edit4, ComputerPassword}, {Id::Button24},
+    {GoToTheSecretary}, {ApplyBox, "1"}, {ApplyButton}, {GoToTheClassroom}, {AskForTheForm}, {OpenThePasswordPrompt},
+    {PasswordBox, ComputerPassword}, {EnterThePassword},
     // The diskette, the toner and the certificate
-    {Id::Button3}, {Id::Edit3, "4"}, {Id::Button8}, {Id::Button1}, {Id::Image26}, {Id::Button3}, {Id::Edit3, "4"},
-    {Id::Button8},
+    {GoToTheSecretary}, {ApplyBox, "4"}, {ApplyButton}, {GoToTheClassroom}, {TonerOnTheDesk}, {GoToTheSecretary},
+    {ApplyBox, "4"}, {ApplyButton},
     // The guard, the door and "Выход"
-    {Id::Button2}, {Id::Edit3, "4"}, {Id::Button8}, {Id::Button27}, {Id::Button28},
+    {GoToTheSchoolExit}, {ApplyBox, "4"}, {ApplyButton}, {WalkOut}, {LeaveTheGame},
 };
 // clang-format on
 

@@ -18,6 +18,7 @@
 
 #include "core/descriptions.h"
 #include "core/game_content.h"
+#include "core/roles.h"
 #include "support/screens.h"
 #include "support/shown_window.h"
 #include "view/text.h"
@@ -334,15 +335,15 @@ TEST_F(ScreenReader, WhatComesAndGoesIsToldWithItsStatesAndToItsContainer) {
     }
     return true;
   };
-  EXPECT_TRUE(contains(toldOf(Id::Panel3), came));
-  EXPECT_TRUE(contains(toldOf(Id::Button13), {QAccessible::StateChanged, QAccessible::ObjectShow}));
-  EXPECT_FALSE(contains(toldOf(Id::Button13), {QAccessible::ObjectCreated}));
-  EXPECT_TRUE(toldOf(Id::Button22).empty()) << "hidden it was and hidden it stays";
+  EXPECT_TRUE(contains(toldOf(TheSecretarysRoom), came));
+  EXPECT_TRUE(contains(toldOf(AskForANote), {QAccessible::StateChanged, QAccessible::ObjectShow}));
+  EXPECT_FALSE(contains(toldOf(AskForANote), {QAccessible::ObjectCreated}));
+  EXPECT_TRUE(toldOf(AskForANoteAgain).empty()) << "hidden it was and hidden it stays";
 
   told.clear();
   Press("Листочек с телефоном школы");
-  EXPECT_TRUE(contains(toldOf(Id::Image13), went));
-  EXPECT_TRUE(contains(toldOf(Id::Image14), came));
+  EXPECT_TRUE(contains(toldOf(PhoneScrapOnTheDesk), went));
+  EXPECT_TRUE(contains(toldOf(PhoneScrapHeld), came));
   recording = false;
 
   // And the tree says the same: the scrap is in the inventory and no longer in the scene.
@@ -360,7 +361,7 @@ TEST_F(ScreenReader, WhatComesAndGoesIsToldWithItsStatesAndToItsContainer) {
 TEST_F(ScreenReader, TheNoteTheAnswerAndTheActionBoxReadWhole) {
   window.form().Button33Click();
   window.form().Image31Click();
-  window.form().Show(Id::Image25);
+  window.form().Show(PasswordNoteHeld);
   window.form().SayLine("Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась мыть окна...");
   window.Mirror();
 
@@ -405,10 +406,10 @@ TEST_F(ScreenReader, TheNoteTheAnswerAndTheActionBoxReadWhole) {
 TEST_F(ScreenReader, TabStillSelectsWhatAnEditBoxHolds) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  auto* second = static_cast<QLineEdit*>(window.widget(Id::Edit6));
+  auto* second = static_cast<QLineEdit*>(window.widget(SecondCodeBox));
   second->setText("69");
-  window.widget(Id::Edit5)->setFocus();
-  QTest::keyClick(window.widget(Id::Edit5), Qt::Key_Tab);
+  window.widget(FirstCodeBox)->setFocus();
+  QTest::keyClick(window.widget(FirstCodeBox), Qt::Key_Tab);
   EXPECT_TRUE(second->hasFocus());
   EXPECT_TRUE(QTest::qWaitFor([&] { return second->selectedText() == "69"; }, 5000));
 }

@@ -12,6 +12,7 @@
 #include "media/sound_opening.h"
 #include "support/application.h"
 #include "support/picture_shots.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -57,12 +58,12 @@ TEST(AfterTheFirstFrame, TheSoundIsOpeningAndTheCoveredTitleDecoded) {
   // Nothing is asked of the game; only the window's own work after its first frame is left.
   EXPECT_EQ(sound.played, 0);
   EXPECT_TRUE(QTest::qWaitFor(ChannelsOpening, 20'000)) << "the channels were not opened ahead";
-  Picture* title = PictureOf(window, Id::Image29);
+  Picture* title = PictureOf(window, TitlePicture);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !title->NeedsDecode(window.devicePixelRatioF()); }, 20'000))
       << "the title under the lock was not decoded";
 
   // The mouse over the lock asks for its sound.
-  QTest::mouseMove(window.windowHandle(), window.widget(Id::Panel12)->mapTo(&window, QPoint(20, 20)));
+  QTest::mouseMove(window.windowHandle(), window.widget(LockScreen)->mapTo(&window, QPoint(20, 20)));
   EXPECT_EQ(sound.played, 1);
   EXPECT_EQ(sound.playedUnopened, 0);
 }

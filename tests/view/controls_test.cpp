@@ -15,6 +15,7 @@
 
 #include "core/events.h"
 #include "core/game_content.h"
+#include "core/roles.h"
 #include "view/form1_window.h"
 #include "view/text.h"
 #include "support/application.h"
@@ -94,87 +95,87 @@ struct Case {
 const Case kCases[] = {
     // The menu bar, on every screen
     {"Меню under the lock changes nothing", [](TForm1&) {}, {Gesture::Menu, N2}, {}},
-    {"Меню mid-game brings the title back with its music", InGame, {Gesture::Menu, N2}, {.after = {{Panel9, true}}, .sounds = {"Play MediaPlayer4"}}},
+    {"Меню mid-game brings the title back with its music", InGame, {Gesture::Menu, N2}, {.after = {{TitleScreen, true}}, .sounds = {"Play MediaPlayer4"}}},
     {"Выход", InGame, {Gesture::Menu, N3}, {.closes = true}},
-    {"О программе over the lock", [](TForm1&) {}, {Gesture::Menu, N5}, {.after = {{Panel13, true}}, .sounds = {"Play MediaPlayer11"}}},
+    {"О программе over the lock", [](TForm1&) {}, {Gesture::Menu, N5}, {.after = {{AboutPanel, true}}, .sounds = {"Play MediaPlayer11"}}},
 
     // The access lock
-    {"mouse over the lock", [](TForm1&) {}, {Gesture::Hover, Panel12, QPoint(20, 20)}, {.sounds = {"Play MediaPlayer1"}}},
-    {"right codes", [](TForm1&) {}, {Gesture::Click, Button31, {}, {{Edit5, AccessCodes[0]}, {Edit6, AccessCodes[1]}, {Edit7, AccessCodes[2]}}}, {.after = {{Button33, true}}}},
-    {"a wrong code", [](TForm1&) {}, {Gesture::Click, Button31, {}, {{Edit5, AccessCodes[1]}}}, {.sounds = {"Play MediaPlayer2"}}},
-    {"Вход", [](TForm1& f) { f.Show(Button33); }, {Gesture::Click, Button33}, {.after = {{Panel12, false}}, .sounds = {"Play MediaPlayer4"}}},
+    {"mouse over the lock", [](TForm1&) {}, {Gesture::Hover, LockScreen, QPoint(20, 20)}, {.sounds = {"Play MediaPlayer1"}}},
+    {"right codes", [](TForm1&) {}, {Gesture::Click, CheckTheCodes, {}, {{FirstCodeBox, AccessCodes[0]}, {SecondCodeBox, AccessCodes[1]}, {ThirdCodeBox, AccessCodes[2]}}}, {.after = {{EnterButton, true}}}},
+    {"a wrong code", [](TForm1&) {}, {Gesture::Click, CheckTheCodes, {}, {{FirstCodeBox, AccessCodes[1]}}}, {.sounds = {"Play MediaPlayer2"}}},
+    {"Вход", [](TForm1& f) { f.Show(EnterButton); }, {Gesture::Click, EnterButton}, {.after = {{LockScreen, false}}, .sounds = {"Play MediaPlayer4"}}},
 
     // The title screen: each word lights up its own highlight only, the ground none; the
     // pointer on its way to a click lights it up too
-    {"over play", [](TForm1& f) { Open(f), f.Show(Image34); }, {Gesture::Hover, Image31}, {.after = {{Image30, true}, {Image34, false}}}},
-    {"over options", [](TForm1& f) { Open(f), f.Show(Image30); }, {Gesture::Hover, Image35}, {.after = {{Image32, true}, {Image30, false}}}},
-    {"over about", [](TForm1& f) { Open(f), f.Show(Image32); }, {Gesture::Hover, Image36}, {.after = {{Image33, true}, {Image32, false}}}},
-    {"over exit", [](TForm1& f) { Open(f), f.Show(Image33); }, {Gesture::Hover, Image37}, {.after = {{Image34, true}, {Image33, false}}}},
-    {"over the ground", [](TForm1& f) { Open(f), f.Show(Image32); }, {Gesture::Hover, Image29, QPoint(20, 100)}, {.after = {{Image32, false}}}},
-    {"play, a hotspot with no picture of its own", Open, {Gesture::Click, Image31}, {.after = {{Image30, true}, {Panel9, false}}, .sounds = {"Play MediaPlayer3", "Stop MediaPlayer4"}}},
-    {"options", Open, {Gesture::Click, Image35}, {.after = {{Image32, true}, {Panel10, true}}, .sounds = {"Play MediaPlayer3"}}},
-    {"options, double-clicked where the panel leaves the word bare", Open, {Gesture::DoubleClick, Image35, QPoint(10, 36)}, {.after = {{Image32, true}, {Panel10, true}}, .sounds = {"Play MediaPlayer3"}}},
-    {"about", Open, {Gesture::Click, Image36}, {.after = {{Image33, true}, {Panel13, true}}, .sounds = {"Play MediaPlayer3", "Play MediaPlayer11"}}},
-    {"exit", Open, {Gesture::Click, Image37}, {.after = {{Image34, true}}, .closes = true}},
-    {"OK of the options", [](TForm1& f) { Open(f), f.Show(Panel10); }, {Gesture::Click, Button29}, {.after = {{Panel10, false}}, .sounds = {"Play MediaPlayer3"}}},
-    {"OK of the About panel", [](TForm1& f) { Open(f), f.Show(Panel13); }, {Gesture::Click, Button34}, {.after = {{Panel13, false}}, .sounds = {"Play MediaPlayer3"}}},
+    {"over play", [](TForm1& f) { Open(f), f.Show(ExitLit); }, {Gesture::Hover, PlayWord}, {.after = {{PlayLit, true}, {ExitLit, false}}}},
+    {"over options", [](TForm1& f) { Open(f), f.Show(PlayLit); }, {Gesture::Hover, OptionsWord}, {.after = {{OptionsLit, true}, {PlayLit, false}}}},
+    {"over about", [](TForm1& f) { Open(f), f.Show(OptionsLit); }, {Gesture::Hover, AboutWord}, {.after = {{AboutLit, true}, {OptionsLit, false}}}},
+    {"over exit", [](TForm1& f) { Open(f), f.Show(AboutLit); }, {Gesture::Hover, ExitWord}, {.after = {{ExitLit, true}, {AboutLit, false}}}},
+    {"over the ground", [](TForm1& f) { Open(f), f.Show(OptionsLit); }, {Gesture::Hover, TitlePicture, QPoint(20, 100)}, {.after = {{OptionsLit, false}}}},
+    {"play, a hotspot with no picture of its own", Open, {Gesture::Click, PlayWord}, {.after = {{PlayLit, true}, {TitleScreen, false}}, .sounds = {"Play MediaPlayer3", "Stop MediaPlayer4"}}},
+    {"options", Open, {Gesture::Click, OptionsWord}, {.after = {{OptionsLit, true}, {OptionsPanel, true}}, .sounds = {"Play MediaPlayer3"}}},
+    {"options, double-clicked where the panel leaves the word bare", Open, {Gesture::DoubleClick, OptionsWord, QPoint(10, 36)}, {.after = {{OptionsLit, true}, {OptionsPanel, true}}, .sounds = {"Play MediaPlayer3"}}},
+    {"about", Open, {Gesture::Click, AboutWord}, {.after = {{AboutLit, true}, {AboutPanel, true}}, .sounds = {"Play MediaPlayer3", "Play MediaPlayer11"}}},
+    {"exit", Open, {Gesture::Click, ExitWord}, {.after = {{ExitLit, true}}, .closes = true}},
+    {"OK of the options", [](TForm1& f) { Open(f), f.Show(OptionsPanel); }, {Gesture::Click, OptionsOk}, {.after = {{OptionsPanel, false}}, .sounds = {"Play MediaPlayer3"}}},
+    {"OK of the About panel", [](TForm1& f) { Open(f), f.Show(AboutPanel); }, {Gesture::Click, AboutOk}, {.after = {{AboutPanel, false}}, .sounds = {"Play MediaPlayer3"}}},
 
     // Travel
-    {"to the classroom, first time", InGame, {Gesture::Click, Button1}, {.after = {{Panel1, true}, {Image2, true}, {Image16, false}}, .sounds = Trip("MediaPlayer5")}},
-    {"to the classroom with the guard lured away", [](TForm1& f) { InGame(f), f.flags.GuardAway = 1; }, {Gesture::Click, Button1}, {.after = {{Panel1, true}, {Image10, true}, {Image16, false}}, .said = kGuardThreat, .sounds = Trip("MediaPlayer5")}},
-    {"to the exit", InGame, {Gesture::Click, Button2}, {.after = {{Panel2, true}}, .sounds = Trip("MediaPlayer6")}},
-    {"to the secretary", Informatics, {Gesture::Click, Button3}, {.after = {{Panel3, true}, {Panel1, false}}, .sounds = Trip("MediaPlayer7")}},
-    {"to the staircase", InGame, {Gesture::Click, Button4}, {.after = {{Panel4, true}}, .sounds = Trip("MediaPlayer8")}},
-    {"to the toilet", InGame, {Gesture::Click, Button5}, {.after = {{Panel5, true}}, .sounds = Trip("MediaPlayer9")}},
-    {"to the cloakroom", InGame, {Gesture::Click, Button6}, {.after = {{Panel6, true}}, .sounds = Trip("MediaPlayer10")}},
+    {"to the classroom, first time", InGame, {Gesture::Click, GoToTheClassroom}, {.after = {{TheClassroom, true}, {TeacherFacingTheRoom, true}, {TeacherOnThePhone, false}}, .sounds = Trip("MediaPlayer5")}},
+    {"to the classroom with the guard lured away", [](TForm1& f) { InGame(f), f.flags.GuardAway = 1; }, {Gesture::Click, GoToTheClassroom}, {.after = {{TheClassroom, true}, {GuardUpstairs, true}, {TeacherOnThePhone, false}}, .said = kGuardThreat, .sounds = Trip("MediaPlayer5")}},
+    {"to the exit", InGame, {Gesture::Click, GoToTheSchoolExit}, {.after = {{TheSchoolExit, true}}, .sounds = Trip("MediaPlayer6")}},
+    {"to the secretary", Informatics, {Gesture::Click, GoToTheSecretary}, {.after = {{TheSecretarysRoom, true}, {TheClassroom, false}}, .sounds = Trip("MediaPlayer7")}},
+    {"to the staircase", InGame, {Gesture::Click, GoToTheStaircase}, {.after = {{TheStaircase, true}}, .sounds = Trip("MediaPlayer8")}},
+    {"to the toilet", InGame, {Gesture::Click, GoToTheToilet}, {.after = {{TheToilet, true}}, .sounds = Trip("MediaPlayer9")}},
+    {"to the cloakroom", InGame, {Gesture::Click, GoToTheCloakroom}, {.after = {{TheCloakroom, true}}, .sounds = Trip("MediaPlayer10")}},
 
     // Pick-ups, each clicked on its key-coloured ground or where its picture does not reach
-    {"the paper before the call", Informatics, {Gesture::Click, Image11, QPoint(1, 1)}, {.said = kPaperRefused}},
-    {"the paper after the call", [](TForm1& f) { Informatics(f), f.flags.PaperAllowed = 1; }, {Gesture::Click, Image11, QPoint(1, 1)}, {.after = {{Image11, false}, {Image12, true}}}},
-    {"the phone-number scrap", Secretary, {Gesture::Click, Image13, QPoint(1, 1)}, {.after = {{Image13, false}, {Image14, true}}}},
-    {"the key", Wardrobe, {Gesture::Click, Image17, QPoint(55, 1)}, {.after = {{Image17, false}, {Image18, true}}}},
-    {"the lighter", Exit, {Gesture::Click, Image21, QPoint(44, 62)}, {.after = {{Image21, false}, {Image22, true}}}},
-    {"the toner", [](TForm1& f) { Informatics(f), f.Show(Image26); }, {Gesture::Click, Image26, QPoint(1, 47)}, {.after = {{Image26, false}, {Image27, true}}}},
+    {"the paper before the call", Informatics, {Gesture::Click, PaperOnTheDesk, QPoint(1, 1)}, {.said = kPaperRefused}},
+    {"the paper after the call", [](TForm1& f) { Informatics(f), f.flags.PaperAllowed = 1; }, {Gesture::Click, PaperOnTheDesk, QPoint(1, 1)}, {.after = {{PaperOnTheDesk, false}, {PaperHeld, true}}}},
+    {"the phone-number scrap", Secretary, {Gesture::Click, PhoneScrapOnTheDesk, QPoint(1, 1)}, {.after = {{PhoneScrapOnTheDesk, false}, {PhoneScrapHeld, true}}}},
+    {"the key", Wardrobe, {Gesture::Click, KeyOnTheHook, QPoint(55, 1)}, {.after = {{KeyOnTheHook, false}, {KeyHeld, true}}}},
+    {"the lighter", Exit, {Gesture::Click, LighterOnTheFloor, QPoint(44, 62)}, {.after = {{LighterOnTheFloor, false}, {LighterHeld, true}}}},
+    {"the toner", [](TForm1& f) { Informatics(f), f.Show(TonerOnTheDesk); }, {Gesture::Click, TonerOnTheDesk, QPoint(1, 47)}, {.after = {{TonerOnTheDesk, false}, {TonerHeld, true}}}},
 
     // Combining
-    {"the scrap with the mobile", [](TForm1& f) { Informatics(f), f.Show(Image14); }, {Gesture::Click, Button7, {}, {{Edit1, "2"}, {Edit2, "3"}}}, {.after = {{Image2, false}, {Image16, true}}, .said = kPhoneCall, .sounds = {"Play MediaPlayer3"}}},
-    {"the pack with the lighter", [](TForm1& f) { Toilet(f), f.Show(Image20), f.Show(Image22); }, {Gesture::Click, Button7, {}, {{Edit1, "6"}, {Edit2, "7"}}}, {.after = {{Image23, true}}, .said = kCigaretteLit, .sounds = {"Play MediaPlayer3"}}},
-    {"the mobile with the scrap", [](TForm1& f) { Informatics(f), f.Show(Image14); }, {Gesture::Click, Button7, {}, {{Edit1, "3"}, {Edit2, "2"}}}, {.said = kNoUse, .sounds = {"Play MediaPlayer3"}}},
+    {"the scrap with the mobile", [](TForm1& f) { Informatics(f), f.Show(PhoneScrapHeld); }, {Gesture::Click, CombineButton, {}, {{CombineFirstBox, "2"}, {CombineSecondBox, "3"}}}, {.after = {{TeacherFacingTheRoom, false}, {TeacherOnThePhone, true}}, .said = kPhoneCall, .sounds = {"Play MediaPlayer3"}}},
+    {"the pack with the lighter", [](TForm1& f) { Toilet(f), f.Show(PackHeld), f.Show(LighterHeld); }, {Gesture::Click, CombineButton, {}, {{CombineFirstBox, "6"}, {CombineSecondBox, "7"}}}, {.after = {{LitCigaretteHeld, true}}, .said = kCigaretteLit, .sounds = {"Play MediaPlayer3"}}},
+    {"the mobile with the scrap", [](TForm1& f) { Informatics(f), f.Show(PhoneScrapHeld); }, {Gesture::Click, CombineButton, {}, {{CombineFirstBox, "3"}, {CombineSecondBox, "2"}}}, {.said = kNoUse, .sounds = {"Play MediaPlayer3"}}},
 
     // Applying
-    {"the paper to the secretary", [](TForm1& f) { Secretary(f), f.Show(Image12); }, {Gesture::Click, Button8, {}, {{Edit3, "1"}}}, {.after = {{Button18, true}}, .said = kPaperAccepted, .sounds = {"Play MediaPlayer3"}}},
-    {"the diskette to the secretary", [](TForm1& f) { Secretary(f), f.Show(Image24); }, {Gesture::Click, Button8, {}, {{Edit3, "4"}}}, {.after = {{Image24, false}, {Image26, true}}, .said = kTonerRunOut, .sounds = {"Play MediaPlayer3"}}},
-    {"the toner to the secretary", [](TForm1& f) { Secretary(f), f.Show(Image27); }, {Gesture::Click, Button8, {}, {{Edit3, "4"}}}, {.after = {{Image27, false}, {Image28, true}}, .said = kCertificateGiven, .sounds = {"Play MediaPlayer3"}}},
-    {"the certificate to the guard", [](TForm1& f) { Exit(f), f.Show(Image28); }, {Gesture::Click, Button8, {}, {{Edit3, "4"}}}, {.after = {{Image4, false}, {Button27, true}}, .said = kGuardLetsOut, .sounds = {"Play MediaPlayer3"}}},
-    {"the lit cigarette to the attendant", [](TForm1& f) { Wardrobe(f), f.Show(Image23); }, {Gesture::Click, Button8, {}, {{Edit3, "8"}}}, {.after = {{Image23, false}, {Image25, true}}, .said = kNoteGiven, .sounds = {"Play MediaPlayer3"}}},
-    {"the key to the cleaner", [](TForm1& f) { Stairs(f), f.Show(Image18); }, {Gesture::Click, Button8, {}, {{Edit3, "4"}}}, {.after = {{Image9, false}, {Button20, true}}, .said = kCleanerRunsOff, .sounds = {"Play MediaPlayer3"}}},
-    {"the rag to the teacher", [](TForm1& f) { Informatics(f), f.Show(Image19); }, {Gesture::Click, Button8, {}, {{Edit3, "5"}}}, {.said = kGlassesWiped, .sounds = {"Play MediaPlayer3"}}},
-    {"the rag to the secretary", [](TForm1& f) { Secretary(f), f.Show(Image19); }, {Gesture::Click, Button8, {}, {{Edit3, "5"}}}, {.said = kNoUse, .sounds = {"Play MediaPlayer3"}}},
+    {"the paper to the secretary", [](TForm1& f) { Secretary(f), f.Show(PaperHeld); }, {Gesture::Click, ApplyButton, {}, {{ApplyBox, "1"}}}, {.after = {{AskForTheForm, true}}, .said = kPaperAccepted, .sounds = {"Play MediaPlayer3"}}},
+    {"the diskette to the secretary", [](TForm1& f) { Secretary(f), f.Show(DisketteHeld); }, {Gesture::Click, ApplyButton, {}, {{ApplyBox, "4"}}}, {.after = {{DisketteHeld, false}, {TonerOnTheDesk, true}}, .said = kTonerRunOut, .sounds = {"Play MediaPlayer3"}}},
+    {"the toner to the secretary", [](TForm1& f) { Secretary(f), f.Show(TonerHeld); }, {Gesture::Click, ApplyButton, {}, {{ApplyBox, "4"}}}, {.after = {{TonerHeld, false}, {CertificateHeld, true}}, .said = kCertificateGiven, .sounds = {"Play MediaPlayer3"}}},
+    {"the certificate to the guard", [](TForm1& f) { Exit(f), f.Show(CertificateHeld); }, {Gesture::Click, ApplyButton, {}, {{ApplyBox, "4"}}}, {.after = {{GuardAtTheDoor, false}, {WalkOut, true}}, .said = kGuardLetsOut, .sounds = {"Play MediaPlayer3"}}},
+    {"the lit cigarette to the attendant", [](TForm1& f) { Wardrobe(f), f.Show(LitCigaretteHeld); }, {Gesture::Click, ApplyButton, {}, {{ApplyBox, "8"}}}, {.after = {{LitCigaretteHeld, false}, {PasswordNoteHeld, true}}, .said = kNoteGiven, .sounds = {"Play MediaPlayer3"}}},
+    {"the key to the cleaner", [](TForm1& f) { Stairs(f), f.Show(KeyHeld); }, {Gesture::Click, ApplyButton, {}, {{ApplyBox, "4"}}}, {.after = {{Cleaner, false}, {LookBehindTheDoor, true}}, .said = kCleanerRunsOff, .sounds = {"Play MediaPlayer3"}}},
+    {"the rag to the teacher", [](TForm1& f) { Informatics(f), f.Show(RagHeld); }, {Gesture::Click, ApplyButton, {}, {{ApplyBox, "5"}}}, {.said = kGlassesWiped, .sounds = {"Play MediaPlayer3"}}},
+    {"the rag to the secretary", [](TForm1& f) { Secretary(f), f.Show(RagHeld); }, {Gesture::Click, ApplyButton, {}, {{ApplyBox, "5"}}}, {.said = kNoUse, .sounds = {"Play MediaPlayer3"}}},
 
     // Conversations, place by place
-    {"asking to play on the computer", Informatics, {Gesture::Click, Button9}, {.after = {{Button9, false}}, .said = kMayIPlay}},
-    {"the form question, glasses fogged", [](TForm1& f) { Informatics(f), f.Show(Button18); }, {Gesture::Click, Button18}, {.said = kCannotHear}},
-    {"the form question, glasses wiped", [](TForm1& f) { Informatics(f), f.Show(Button18), f.flags.GlassesWiped = 1; }, {Gesture::Click, Button18}, {.after = {{Button18, false}, {Button23, true}, {Button25, true}}, .said = kForgotPassword}},
-    {"asking the guard to be let out", Exit, {Gesture::Click, Button12}, {.after = {{Button12, false}, {Button10, true}}, .said = kNoNoteNoExit}},
-    {"the lie to the guard", [](TForm1& f) { Exit(f), f.Button12Click(); }, {Gesture::Click, Button10}, {.after = {{Button10, false}, {Image4, false}, {Button11, true}}, .said = kGuardRunsUp}},
-    {"rushing the door", [](TForm1& f) { Exit(f), f.Hide(Button12), f.Show(Button11); }, {Gesture::Click, Button11}, {.after = {{Button11, false}}, .said = kDoorLocked}},
-    {"asking the secretary for a note", Secretary, {Gesture::Click, Button13}, {.after = {{Button13, false}}, .said = kSecretaryBusy}},
-    {"asking her again", [](TForm1& f) { Secretary(f), f.Show(Button22); }, {Gesture::Click, Button22}, {.after = {{Button22, false}}, .said = kBringPaper}},
-    {"asking the cleaner to wash the stairs", Stairs, {Gesture::Click, Button14}, {.after = {{Button14, false}}, .said = kCleanerRefuses}},
-    {"telling her the cloakroom is open", [](TForm1& f) { Stairs(f), f.Show(Button19); }, {Gesture::Click, Button19}, {.after = {{Button19, false}}, .said = kCleanerDisbelieves}},
-    {"looking behind the door", [](TForm1& f) { Stairs(f), f.Show(Button20); }, {Gesture::Click, Button20}, {.after = {{Button20, false}, {Image19, true}}, .said = kRagFound}},
-    {"asking the smoker how he feels", Toilet, {Gesture::Click, Button15}, {.after = {{Button15, false}}, .said = kSmokerFeelsBad}},
-    {"asking him for a cigarette", [](TForm1& f) { Toilet(f), f.Show(Button26); }, {Gesture::Click, Button26}, {.after = {{Button26, false}, {Image20, true}}, .said = kPackGiven}},
-    {"calling the attendant a lamer", Wardrobe, {Gesture::Click, Button16}, {.after = {{Button16, false}}, .said = kAttendantAngry}},
-    {"the way-out question", [](TForm1& f) { Wardrobe(f), f.Show(Button17); }, {Gesture::Click, Button17}, {.after = {{Button17, false}, {Button19, true}, {Button22, true}}, .said = kAskSecretaryAgain}},
-    {"asking for the password", [](TForm1& f) { Wardrobe(f), f.Show(Button25); }, {Gesture::Click, Button25}, {.after = {{Button25, false}, {Button26, true}}, .said = kWantsASwap}},
+    {"asking to play on the computer", Informatics, {Gesture::Click, AskToPlay}, {.after = {{AskToPlay, false}}, .said = kMayIPlay}},
+    {"the form question, glasses fogged", [](TForm1& f) { Informatics(f), f.Show(AskForTheForm); }, {Gesture::Click, AskForTheForm}, {.said = kCannotHear}},
+    {"the form question, glasses wiped", [](TForm1& f) { Informatics(f), f.Show(AskForTheForm), f.flags.GlassesWiped = 1; }, {Gesture::Click, AskForTheForm}, {.after = {{AskForTheForm, false}, {OpenThePasswordPrompt, true}, {AskForThePassword, true}}, .said = kForgotPassword}},
+    {"asking the guard to be let out", Exit, {Gesture::Click, AskToBeLetOut}, {.after = {{AskToBeLetOut, false}, {LieToTheGuard, true}}, .said = kNoNoteNoExit}},
+    {"the lie to the guard", [](TForm1& f) { Exit(f), f.Button12Click(); }, {Gesture::Click, LieToTheGuard}, {.after = {{LieToTheGuard, false}, {GuardAtTheDoor, false}, {RushTheDoor, true}}, .said = kGuardRunsUp}},
+    {"rushing the door", [](TForm1& f) { Exit(f), f.Hide(AskToBeLetOut), f.Show(RushTheDoor); }, {Gesture::Click, RushTheDoor}, {.after = {{RushTheDoor, false}}, .said = kDoorLocked}},
+    {"asking the secretary for a note", Secretary, {Gesture::Click, AskForANote}, {.after = {{AskForANote, false}}, .said = kSecretaryBusy}},
+    {"asking her again", [](TForm1& f) { Secretary(f), f.Show(AskForANoteAgain); }, {Gesture::Click, AskForANoteAgain}, {.after = {{AskForANoteAgain, false}}, .said = kBringPaper}},
+    {"asking the cleaner to wash the stairs", Stairs, {Gesture::Click, AskToWashTheStairs}, {.after = {{AskToWashTheStairs, false}}, .said = kCleanerRefuses}},
+    {"telling her the cloakroom is open", [](TForm1& f) { Stairs(f), f.Show(SayTheCloakroomIsOpen); }, {Gesture::Click, SayTheCloakroomIsOpen}, {.after = {{SayTheCloakroomIsOpen, false}}, .said = kCleanerDisbelieves}},
+    {"looking behind the door", [](TForm1& f) { Stairs(f), f.Show(LookBehindTheDoor); }, {Gesture::Click, LookBehindTheDoor}, {.after = {{LookBehindTheDoor, false}, {RagHeld, true}}, .said = kRagFound}},
+    {"asking the smoker how he feels", Toilet, {Gesture::Click, AskTheSmokerHowHeFeels}, {.after = {{AskTheSmokerHowHeFeels, false}}, .said = kSmokerFeelsBad}},
+    {"asking him for a cigarette", [](TForm1& f) { Toilet(f), f.Show(AskForACigarette); }, {Gesture::Click, AskForACigarette}, {.after = {{AskForACigarette, false}, {PackHeld, true}}, .said = kPackGiven}},
+    {"calling the attendant a lamer", Wardrobe, {Gesture::Click, CallTheAttendantALamer}, {.after = {{CallTheAttendantALamer, false}}, .said = kAttendantAngry}},
+    {"the way-out question", [](TForm1& f) { Wardrobe(f), f.Show(AskTheWayOut); }, {Gesture::Click, AskTheWayOut}, {.after = {{AskTheWayOut, false}, {SayTheCloakroomIsOpen, true}, {AskForANoteAgain, true}}, .said = kAskSecretaryAgain}},
+    {"asking for the password", [](TForm1& f) { Wardrobe(f), f.Show(AskForThePassword); }, {Gesture::Click, AskForThePassword}, {.after = {{AskForThePassword, false}, {AskForACigarette, true}}, .said = kWantsASwap}},
 
     // The teacher's computer and the door
-    {"Ввести пароль...", [](TForm1& f) { Informatics(f), f.Show(Button23); }, {Gesture::Click, Button23}, {.after = {{Panel7, true}}}},
-    {"a wrong password", [](TForm1& f) { Informatics(f), f.Show(Panel7); }, {Gesture::Click, Button24, {}, {{Edit4, "1234"}}}, {.after = {{Panel7, false}}, .said = kPasswordWrong}},
-    {"the right password", [](TForm1& f) { Informatics(f), f.Show(Button23), f.Show(Panel7), f.Show(Image18); }, {Gesture::Click, Button24, {}, {{Edit4, ComputerPassword}}}, {.after = {{Panel7, false}, {Button23, false}, {Image18, false}, {Image24, true}}, .said = kPasswordRight}},
-    {"Выйти из школы", [](TForm1& f) { Exit(f), f.Show(Button27); }, {Gesture::Click, Button27}, {.after = {{Panel8, true}}}},
-    {"Выход of the congratulations", [](TForm1& f) { Exit(f), f.Show(Panel8); }, {Gesture::Click, Button28}, {.closes = true}},
+    {"Ввести пароль...", [](TForm1& f) { Informatics(f), f.Show(OpenThePasswordPrompt); }, {Gesture::Click, OpenThePasswordPrompt}, {.after = {{PasswordPrompt, true}}}},
+    {"a wrong password", [](TForm1& f) { Informatics(f), f.Show(PasswordPrompt); }, {Gesture::Click, EnterThePassword, {}, {{PasswordBox, "1234"}}}, {.after = {{PasswordPrompt, false}}, .said = kPasswordWrong}},
+    {"the right password", [](TForm1& f) { Informatics(f), f.Show(OpenThePasswordPrompt), f.Show(PasswordPrompt), f.Show(KeyHeld); }, {Gesture::Click, EnterThePassword, {}, {{PasswordBox, ComputerPassword}}}, {.after = {{PasswordPrompt, false}, {OpenThePasswordPrompt, false}, {KeyHeld, false}, {DisketteHeld, true}}, .said = kPasswordRight}},
+    {"Выйти из школы", [](TForm1& f) { Exit(f), f.Show(WalkOut); }, {Gesture::Click, WalkOut}, {.after = {{Congratulations, true}}}},
+    {"Выход of the congratulations", [](TForm1& f) { Exit(f), f.Show(Congratulations); }, {Gesture::Click, LeaveTheGame}, {.closes = true}},
 };
 // clang-format on
 
@@ -225,13 +226,13 @@ TEST_F(Controls, EachClickAndMoveDoesWhatTheGameSays) {
 
 TEST_F(Controls, HiddenAtStartAreExactlyThese) {
   const std::set<Id> hidden{
-      Panel1, Image10, Image26, Button18, Button23, Panel7,                    // the classroom
-      Panel2, Button10, Button11, Button27, Panel8,                            // the exit
-      Panel3, Button22, Panel4, Button19, Button20, Panel5, Button26,          // secretary, stairs, toilet
-      Panel6, Button17, Button25,                                              // the cloakroom
-      Image12, Image14, Image18, Image19, Image20, Image22, Image23, Image25,   // the inventory but the mobile
-      Image24, Image27, Image28,
-      Image30, Image32, Image33, Image34, Panel10, Button33, Panel13,          // the front screens
+      TheClassroom, GuardUpstairs, TonerOnTheDesk, AskForTheForm, OpenThePasswordPrompt, PasswordPrompt,                    // the classroom
+      TheSchoolExit, LieToTheGuard, RushTheDoor, WalkOut, Congratulations,                            // the exit
+      TheSecretarysRoom, AskForANoteAgain, TheStaircase, SayTheCloakroomIsOpen, LookBehindTheDoor, TheToilet, AskForACigarette,          // secretary, stairs, toilet
+      TheCloakroom, AskTheWayOut, AskForThePassword,                                              // the cloakroom
+      PaperHeld, PhoneScrapHeld, KeyHeld, RagHeld, PackHeld, LighterHeld, LitCigaretteHeld, PasswordNoteHeld,   // the inventory but the mobile
+      DisketteHeld, TonerHeld, CertificateHeld,
+      PlayLit, OptionsLit, AboutLit, ExitLit, OptionsPanel, EnterButton, AboutPanel,          // the front screens
   };
   Fresh fresh;
   for (const ControlSpec& c : kLayout) {

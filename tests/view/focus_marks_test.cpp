@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/game_content.h"
+#include "core/roles.h"
 #include "support/shown_window.h"
 
 namespace kvartulin {
@@ -34,29 +35,29 @@ struct Step {
 // clang-format off
 const Step kSteps[]{
     // On the mouse, after one Tab at the lock: no mark once the pointer clicks.
-    {"Tab at the lock",                Act::Tab,      Form1,    Edit6,    {}},
-    {"the codes typed by the mouse",   Act::Type,     Edit5,    Edit5,    {},    AccessCodes[0]},
-    {"",                               Act::Type,     Edit6,    Edit6,    {},    AccessCodes[1]},
-    {"",                               Act::Type,     Edit7,    Edit7,    {},    AccessCodes[2]},
-    {"\"Проверить\" clicked",          Act::Click,    Button31, Button31, false},
-    {"\"Вход\": \"Играть\" in focus",  Act::Click,    Button33, Image31,  false},
-    {"play: the first place's button", Act::Click,    Image31,  Button1,  false},
-    {"the exit's button",              Act::Click,    Button2,  Button2,  false},
-    {"the lighter taken",              Act::Click,    Image21,  Button2,  false},
-    {"the classroom's button",         Act::Click,    Button1,  Button1,  false},
-    {"the paper refused",              Act::Click,    Image11,  Button1,  false},
+    {"Tab at the lock",                Act::Tab,   Form1,             SecondCodeBox,     {}},
+    {"the codes typed by the mouse",   Act::Type,  FirstCodeBox,      FirstCodeBox,      {}, AccessCodes[0]},
+    {"",                               Act::Type,  SecondCodeBox,     SecondCodeBox,     {}, AccessCodes[1]},
+    {"",                               Act::Type,  ThirdCodeBox,      ThirdCodeBox,      {}, AccessCodes[2]},
+    {"\"Проверить\" clicked",          Act::Click, CheckTheCodes,     CheckTheCodes,     false},
+    {"\"Вход\": \"Играть\" in focus",  Act::Click, EnterButton,       PlayWord,          false},
+    {"play: the first place's button", Act::Click, PlayWord,          GoToTheClassroom,  false},
+    {"the exit's button",              Act::Click, GoToTheSchoolExit, GoToTheSchoolExit, false},
+    {"the lighter taken",              Act::Click, LighterOnTheFloor, GoToTheSchoolExit, false},
+    {"the classroom's button",         Act::Click, GoToTheClassroom,  GoToTheClassroom,  false},
+    {"the paper refused",              Act::Click, PaperOnTheDesk,    GoToTheClassroom,  false},
     // On the keys: the mark wherever the focus goes.
-    {"Tab",                            Act::Tab,      Form1,    Button3,  true},
-    {"Shift+Tab",                      Act::ShiftTab, Form1,    Button1,  true},
-    {"Space: the classroom again",     Act::Space,    Form1,    Button1,  true},
-    {"a click on the secretary's",     Act::Click,    Button3,  Button3,  false},
-    {"Down",                           Act::Down,     Form1,    Button2,  true},
-    {"a click on the secretary's",     Act::Click,    Button3,  Button3,  false},
-    {"Tab on to the scrap",            Act::TabTo,    Image13,  Image13,  true},
-    {"a click beside it, on the office", Act::Click,  Image8,   Image13,  false},
-    {"Shift+Tab",                      Act::ShiftTab, Form1,    Button13, true},
-    {"Tab back to the scrap",          Act::Tab,      Form1,    Image13,  true},
-    {"Space: the scrap taken",         Act::Space,    Form1,    Button13, true},
+    {"Tab",                              Act::Tab,      Form1,                  GoToTheSecretary,    true},
+    {"Shift+Tab",                        Act::ShiftTab, Form1,                  GoToTheClassroom,    true},
+    {"Space: the classroom again",       Act::Space,    Form1,                  GoToTheClassroom,    true},
+    {"a click on the secretary's",       Act::Click,    GoToTheSecretary,       GoToTheSecretary,    false},
+    {"Down",                             Act::Down,     Form1,                  GoToTheSchoolExit,   true},
+    {"a click on the secretary's",       Act::Click,    GoToTheSecretary,       GoToTheSecretary,    false},
+    {"Tab on to the scrap",              Act::TabTo,    PhoneScrapOnTheDesk,    PhoneScrapOnTheDesk, true},
+    {"a click beside it, on the office", Act::Click,    SecretarysRoomBackdrop, PhoneScrapOnTheDesk, false},
+    {"Shift+Tab",                        Act::ShiftTab, Form1,                  AskForANote,         true},
+    {"Tab back to the scrap",            Act::Tab,      Form1,                  PhoneScrapOnTheDesk, true},
+    {"Space: the scrap taken",           Act::Space,    Form1,                  AskForANote,         true},
 };
 // clang-format on
 
@@ -108,7 +109,7 @@ TEST_F(FocusMarks, ShowForTheKeysAndHideAtTheNextClick) {
 TEST_F(FocusMarks, RadioItemsToo) {
   window.form().Button33Click();
   window.Mirror();
-  player.Click(Image35);
+  player.Click(OptionsWord);
   const QList<QRadioButton*> items = window.widget(RadioGroup1)->findChildren<QRadioButton*>();
   ASSERT_GE(items.size(), 2);
   for (int i = 0; i < 20 && !items.contains(QApplication::focusWidget()); ++i) Key(Qt::Key_Tab);

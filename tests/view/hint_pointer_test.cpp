@@ -14,6 +14,7 @@
 #include "support/recording_sound.h"
 #include "view/form1_window.h"
 #include "view/hints.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -42,8 +43,8 @@ class HintPointer : public ::testing::Test {
     form.Button3Click();
     form.Image13Click();
     form.Button1Click();
-    form.SetText(Edit1, "2");
-    form.SetText(Edit2, "3");
+    form.SetText(CombineFirstBox, "2");
+    form.SetText(CombineSecondBox, "3");
     form.Button7Click();
     form.Image11Click();
     window.Mirror();
@@ -77,7 +78,7 @@ class HintPointer : public ::testing::Test {
 };
 
 TEST_F(HintPointer, StraightDownThroughTheHintToTheNextSlotNeverHidesItAndTheNextShowsAtOnce) {
-  PointerTo(Image12, {28, 16});
+  PointerTo(PaperHeld, {28, 16});
   clock.Turn(HintLogic::kShowAfter);
   ASSERT_EQ(Hint(), "Лист чистой бумаги");
   const QRect hint = Tip()->geometry();
@@ -85,13 +86,13 @@ TEST_F(HintPointer, StraightDownThroughTheHintToTheNextSlotNeverHidesItAndTheNex
   // A pixel at a time down slot 1, whose last row slot 2 lies over.
   bool crossed = false;
   for (int y = 17; y < 56; ++y) {
-    PointerTo(Image12, {28, y});
+    PointerTo(PaperHeld, {28, y});
     crossed = crossed || hint.contains(pointer);
     ASSERT_EQ(Hint(), "Лист чистой бумаги") << "hidden with the pointer " << y << " px down slot 1";
   }
   EXPECT_TRUE(crossed) << "the way down never crossed the hint at " << hint.y();
 
-  PointerTo(Image14, {28, 0});
+  PointerTo(PhoneScrapHeld, {28, 0});
   EXPECT_EQ(Hint(), "Листочек с телефоном школы");
 }
 

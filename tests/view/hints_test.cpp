@@ -13,6 +13,7 @@
 #include "support/recording_sound.h"
 #include "view/form1_window.h"
 #include "view/hints.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -74,9 +75,9 @@ const QPoint kOnPaper(28, 28);
 const QPoint kOnActionBox(500, 10);  // the action box has no hint
 
 TEST_F(HintsTest, ShowsBelowThePointerOnceItRestsAndHidesAfterItsTime) {
-  MoveTo(Image2, kOnTeacher);
+  MoveTo(TeacherFacingTheRoom, kOnTeacher);
   clock.Turn(400);
-  MoveTo(Image2, kOnTeacher + QPoint(3, 0));  // still moving: the wait starts again
+  MoveTo(TeacherFacingTheRoom, kOnTeacher + QPoint(3, 0));  // still moving: the wait starts again
   clock.Turn(499);
   EXPECT_EQ(Hint(), "");
   clock.Turn(1);
@@ -88,13 +89,13 @@ TEST_F(HintsTest, ShowsBelowThePointerOnceItRestsAndHidesAfterItsTime) {
   clock.Turn(1);
   EXPECT_EQ(Hint(), "");
   // Not again while the pointer stays on the same picture.
-  MoveTo(Image2, kOnTeacher + QPoint(0, 5));
+  MoveTo(TeacherFacingTheRoom, kOnTeacher + QPoint(0, 5));
   clock.Turn(10000);
   EXPECT_EQ(Hint(), "");
 }
 
 TEST_F(HintsTest, WearsTheApplicationsTooltipColours) {
-  MoveTo(Image11, kOnPaper);
+  MoveTo(PaperOnTheDesk, kOnPaper);
   clock.Turn(500);
   QLabel* tip = Tip();
   ASSERT_TRUE(tip);
@@ -105,13 +106,13 @@ TEST_F(HintsTest, WearsTheApplicationsTooltipColours) {
 }
 
 TEST_F(HintsTest, MovingStraightToAnotherHintedPictureShowsItsHintAtOnce) {
-  MoveTo(Image2, kOnTeacher);
+  MoveTo(TeacherFacingTheRoom, kOnTeacher);
   clock.Turn(500);
   ASSERT_EQ(Hint(), "Мирель Дюсо");
   // Off the teacher onto the room behind her, and on to the paper, with no time passing.
-  MoveTo(Image1, kOnRoom);
+  MoveTo(ClassroomBackdrop, kOnRoom);
   EXPECT_EQ(Hint(), "Кабинет информатики.");
-  MoveTo(Image11, kOnPaper);
+  MoveTo(PaperOnTheDesk, kOnPaper);
   EXPECT_EQ(Hint(), "Лист чистой бумаги");
   EXPECT_EQ(HintAt().x(), pointer.x());
   // The new hint keeps its own time.
@@ -122,11 +123,11 @@ TEST_F(HintsTest, MovingStraightToAnotherHintedPictureShowsItsHintAtOnce) {
 }
 
 TEST_F(HintsTest, ByWayOfAControlWithoutAHintTheNextPictureWaitsItsTime) {
-  MoveTo(Image2, kOnTeacher);
+  MoveTo(TeacherFacingTheRoom, kOnTeacher);
   clock.Turn(500);
   MoveTo(GroupBox5, kOnActionBox);
   EXPECT_EQ(Hint(), "");
-  MoveTo(Image11, kOnPaper);
+  MoveTo(PaperOnTheDesk, kOnPaper);
   EXPECT_EQ(Hint(), "");
   clock.Turn(499);
   EXPECT_EQ(Hint(), "");
@@ -141,18 +142,18 @@ TEST_F(HintsTest, AnyPressHidesTheHintAtOnceAndForTheStay) {
   };
   for (const auto& press : presses) {
     MoveTo(GroupBox5, kOnActionBox);
-    MoveTo(Image2, kOnTeacher);
+    MoveTo(TeacherFacingTheRoom, kOnTeacher);
     clock.Turn(500);
     ASSERT_EQ(Hint(), "Мирель Дюсо");
     press();
     EXPECT_EQ(Hint(), "");
-    MoveTo(Image2, kOnTeacher + QPoint(2, 2));
+    MoveTo(TeacherFacingTheRoom, kOnTeacher + QPoint(2, 2));
     clock.Turn(3000);
     EXPECT_EQ(Hint(), "");
   }
   // Leaving and coming back earns a new hint.
   MoveTo(GroupBox5, kOnActionBox);
-  MoveTo(Image2, kOnTeacher);
+  MoveTo(TeacherFacingTheRoom, kOnTeacher);
   clock.Turn(500);
   EXPECT_EQ(Hint(), "Мирель Дюсо");
 }

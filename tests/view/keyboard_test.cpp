@@ -22,6 +22,7 @@
 #include "core/covering.h"
 #include "core/descriptions.h"
 #include "core/game_content.h"
+#include "core/roles.h"
 #include "support/game_texts.h"
 #include "support/screens.h"
 #include "support/shown_window.h"
@@ -48,48 +49,48 @@ struct Step {
 
 // clang-format off
 const Step kByKeys[]{
-    {Edit5,    Press::Type,  Edit5,    {}, AccessCodes[0]},
-    {Edit6,    Press::Type,  Edit6,    {}, AccessCodes[1]},
-    {Edit7,    Press::Type,  Edit7,    {}, AccessCodes[2]},
-    {Button31, Press::Space, Button31},
-    {Button33, Press::Enter, Image31},   // the lock opens onto "Играть"
-    {Image31,  Press::Space, Button1},   // play: the first place
-    {Button3,  Press::Space, Button3},
-    {Image13,  Press::Enter, Button13},  // the scrap taken: the next control of the scene
-    {Button6,  Press::Space, Button6},
-    {Image17,  Press::Space, Button16},
-    {Button4,  Press::Space, Button4},
-    {Edit3,    Press::Type,  Edit3,    {}, "4"},
-    {Button8,  Press::Space, Button8,  kCleanerRunsOff},
-    {Button20, Press::Space, Button14, kRagFound},  // the one-time search gone: the scene's own next
-    {Button1,  Press::Space, Button1,  {}, {}, true},
-    {Edit1,    Press::Type,  Edit1,    {}, "2"},
-    {Edit2,    Press::Type,  Edit2,    {}, "3"},
-    {Button7,  Press::Space, Button7,  kPhoneCall, {}, true},
-    {Image11,  Press::Space, Button9},
-    {Edit3,    Press::Type,  Edit3,    {}, "5"},
-    {Button8,  Press::Enter, Button8,  kGlassesWiped},
-    {Button3,  Press::Space, Button3},
-    {Edit3,    Press::Type,  Edit3,    {}, "1"},
-    {Button8,  Press::Space, Button8,  kPaperAccepted},
-    {Button1,  Press::Space, Button1},
-    {Button18, Press::Space, Button23, kForgotPassword},
-    {Button23, Press::Space, Edit4},     // the prompt opens with its box
-    {Edit4,    Press::Type,  Edit4,    {}, ComputerPassword},
-    {Button24, Press::Enter, Button9,  kPasswordRight},  // the prompt gone: back to the scene
-    {Button3,  Press::Space, Button3},
-    {Edit3,    Press::Type,  Edit3,    {}, "4"},
-    {Button8,  Press::Space, Button8,  kTonerRunOut},
-    {Button1,  Press::Space, Button1},
-    {Image26,  Press::Space, Button9},
-    {Button3,  Press::Space, Button3},
-    {Edit3,    Press::Type,  Edit3,    {}, "4"},
-    {Button8,  Press::Space, Button8,  kCertificateGiven},
-    {Button2,  Press::Space, Button2},
-    {Edit3,    Press::Type,  Edit3,    {}, "4"},
-    {Button8,  Press::Space, Button8,  kGuardLetsOut},
-    {Button27, Press::Space, Button27},
-    {Button28, Press::Enter, Button28},
+    {FirstCodeBox,          Press::Type,  FirstCodeBox,          {},         AccessCodes[0]},
+    {SecondCodeBox,         Press::Type,  SecondCodeBox,         {},         AccessCodes[1]},
+    {ThirdCodeBox,          Press::Type,  ThirdCodeBox,          {},         AccessCodes[2]},
+    {CheckTheCodes,         Press::Space, CheckTheCodes},
+    {EnterButton,           Press::Enter, PlayWord},  // the lock opens onto "Играть"
+    {PlayWord,              Press::Space, GoToTheClassroom},  // play: the first place
+    {GoToTheSecretary,      Press::Space, GoToTheSecretary},
+    {PhoneScrapOnTheDesk,   Press::Enter, AskForANote},  // the scrap taken: the next control of the scene
+    {GoToTheCloakroom,      Press::Space, GoToTheCloakroom},
+    {KeyOnTheHook,          Press::Space, CallTheAttendantALamer},
+    {GoToTheStaircase,      Press::Space, GoToTheStaircase},
+    {ApplyBox,              Press::Type,  ApplyBox,              {},         "4"},
+    {ApplyButton,           Press::Space, ApplyButton,           kCleanerRunsOff},
+    {LookBehindTheDoor,     Press::Space, AskToWashTheStairs,    kRagFound},  // the one-time search gone: the scene's own next
+    {GoToTheClassroom,      Press::Space, GoToTheClassroom,      {},         {}, true},
+    {CombineFirstBox,       Press::Type,  CombineFirstBox,       {},         "2"},
+    {CombineSecondBox,      Press::Type,  CombineSecondBox,      {},         "3"},
+    {CombineButton,         Press::Space, CombineButton,         kPhoneCall, {}, true},
+    {PaperOnTheDesk,        Press::Space, AskToPlay},
+    {ApplyBox,              Press::Type,  ApplyBox,              {},         "5"},
+    {ApplyButton,           Press::Enter, ApplyButton,           kGlassesWiped},
+    {GoToTheSecretary,      Press::Space, GoToTheSecretary},
+    {ApplyBox,              Press::Type,  ApplyBox,              {},         "1"},
+    {ApplyButton,           Press::Space, ApplyButton,           kPaperAccepted},
+    {GoToTheClassroom,      Press::Space, GoToTheClassroom},
+    {AskForTheForm,         Press::Space, OpenThePasswordPrompt, kForgotPassword},
+    {OpenThePasswordPrompt, Press::Space, PasswordBox},  // the prompt opens with its box
+    {PasswordBox,           Press::Type,  PasswordBox,           {},         ComputerPassword},
+    {EnterThePassword,      Press::Enter, AskToPlay,             kPasswordRight},  // the prompt gone: back to the scene
+    {GoToTheSecretary,      Press::Space, GoToTheSecretary},
+    {ApplyBox,              Press::Type,  ApplyBox,              {},         "4"},
+    {ApplyButton,           Press::Space, ApplyButton,           kTonerRunOut},
+    {GoToTheClassroom,      Press::Space, GoToTheClassroom},
+    {TonerOnTheDesk,        Press::Space, AskToPlay},
+    {GoToTheSecretary,      Press::Space, GoToTheSecretary},
+    {ApplyBox,              Press::Type,  ApplyBox,              {},         "4"},
+    {ApplyButton,           Press::Space, ApplyButton,           kCertificateGiven},
+    {GoToTheSchoolExit,     Press::Space, GoToTheSchoolExit},
+    {ApplyBox,              Press::Type,  ApplyBox,              {},         "4"},
+    {ApplyButton,           Press::Space, ApplyButton,           kGuardLetsOut},
+    {WalkOut,               Press::Space, WalkOut},
+    {LeaveTheGame,          Press::Enter, LeaveTheGame},
 };
 // clang-format on
 
@@ -113,7 +114,7 @@ class Keyboard : public ShownWindow {
     ASSERT_EQ(Focused(), window.widget(target)) << "Tab never reached " << Spec(target).name;
   }
 
-  QString Dialogue() const { return static_cast<QPlainTextEdit*>(window.widget(Memo1))->toPlainText(); }
+  QString Dialogue() const { return static_cast<QPlainTextEdit*>(window.widget(DialogueBox))->toPlainText(); }
 };
 
 TEST_F(Keyboard, FromTheLockToTheDoorByKeysAlone) {
@@ -141,21 +142,21 @@ TEST_F(Keyboard, FromTheLockToTheDoorByKeysAlone) {
 TEST_F(Keyboard, PicturesComeAfterTheButtonsOfTheirScreen) {
   window.form().Button33Click();
   window.Mirror();
-  EXPECT_EQ(Focused(), window.widget(Image31));
+  EXPECT_EQ(Focused(), window.widget(PlayWord));
   // The focus mark shows once the focus moves by keys, never to a player on the mouse.
-  const QImage unmarked = window.widget(Image31)->grab().toImage();
-  for (Id next : {Image35, Image36, Image37, Image31}) {
+  const QImage unmarked = window.widget(PlayWord)->grab().toImage();
+  for (Id next : {OptionsWord, AboutWord, ExitWord, PlayWord}) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(Focused(), window.widget(next)) << Spec(next).name;
   }
-  EXPECT_NE(window.widget(Image31)->grab().toImage(), unmarked);
+  EXPECT_NE(window.widget(PlayWord)->grab().toImage(), unmarked);
   Key(Qt::Key_Tab, Qt::ShiftModifier);
-  EXPECT_EQ(Focused(), window.widget(Image37));
+  EXPECT_EQ(Focused(), window.widget(ExitWord));
 
   Key(Qt::Key_Tab);
   Key(Qt::Key_Return);  // "Играть"
-  window.form().Show(Image26);  // the toner beside the paper
-  window.widget(Button1)->setFocus();
+  window.form().Show(TonerOnTheDesk);  // the toner beside the paper
+  window.widget(GoToTheClassroom)->setFocus();
   Key(Qt::Key_Space);
   std::vector<QWidget*> order;
   for (QWidget* w = Focused(); order.empty() || w != order.front(); w = Focused()) {
@@ -163,13 +164,14 @@ TEST_F(Keyboard, PicturesComeAfterTheButtonsOfTheirScreen) {
     Key(Qt::Key_Tab);
   }
   const std::vector<QWidget*> expected{
-      window.widget(Button1), window.widget(Button3), window.widget(Button2), window.widget(Button4),
-      window.widget(Button5), window.widget(Button6), window.widget(Memo1),   window.widget(Button7),
-      window.widget(Edit1),   window.widget(Edit2),   window.widget(Edit3),   window.widget(Button8),
-      window.widget(Button9), window.widget(Image11), window.widget(Image26)};
+      window.widget(GoToTheClassroom), window.widget(GoToTheSecretary), window.widget(GoToTheSchoolExit),
+      window.widget(GoToTheStaircase), window.widget(GoToTheToilet),    window.widget(GoToTheCloakroom),
+      window.widget(DialogueBox),      window.widget(CombineButton),    window.widget(CombineFirstBox),
+      window.widget(CombineSecondBox), window.widget(ApplyBox),         window.widget(ApplyButton),
+      window.widget(AskToPlay),        window.widget(PaperOnTheDesk),   window.widget(TonerOnTheDesk)};
   ASSERT_EQ(order.size(), expected.size());
   // The scene's own buttons come first in the window's chain, before the frame's; the ring
-  // is the same read from Button1.
+  // is the same read from the classroom's button.
   for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], expected[i]) << i;
 }
 
@@ -197,7 +199,7 @@ TEST_F(Keyboard, F10GoesAlongTheMenuBar) {
   EXPECT_FALSE(window.action(N1)->menu()->isVisible());
   EXPECT_EQ(bar->activeAction(), window.action(N5));
   Key(Qt::Key_Return);
-  EXPECT_TRUE(window.form().Visible(Panel13)) << "\"О программе\" opens the About panel";
+  EXPECT_TRUE(window.form().Visible(AboutPanel)) << "\"О программе\" opens the About panel";
 }
 
 // What a screen reader is given to speak: the window's notification, as a reader finds it.
@@ -251,14 +253,14 @@ struct Arrival {
 };
 
 void Nowhere(TForm1&) {}
-void PromptOffered(TForm1& f) { screens::Classroom(f), f.Show(Button23); }
+void PromptOffered(TForm1& f) { screens::Classroom(f), f.Show(OpenThePasswordPrompt); }
 void PromptOpen(TForm1& f) { PromptOffered(f), f.Button23Click(); }
 void PromptLeftOpen(TForm1& f) { PromptOpen(f), f.Button3Click(); }
 void OptionsOpen(TForm1& f) { screens::Title(f), f.Image35Click(); }
 void AboutOverTheTitle(TForm1& f) { screens::Title(f), f.Image36Click(); }
 void AboutOverTheLock(TForm1& f) { f.N5Click(); }
 void AboutOverTheClassroom(TForm1& f) { screens::Classroom(f), f.N5Click(); }
-void LetOut(TForm1& f) { screens::Exit(f), screens::Apply(f, Image28, "4"); }
+void LetOut(TForm1& f) { screens::Exit(f), screens::Apply(f, CertificateHeld, "4"); }
 
 // A place as it is told on arrival: its name, what its backdrop shows, then `rest`.
 std::string Place(Location location, std::string_view rest) {
@@ -281,56 +283,56 @@ const std::string kClassroomWithThePrompt = Place(
 // clang-format off
 const Arrival kArrivals[]{
     // The lock, as the game starts: the first code's box, nothing said.
-    {"start",                         Nowhere,               Form1,    Way::Start,       Form1,    Edit5,    {}},
+    {"start",                         Nowhere,               Form1,    Way::Start,       Form1,    FirstCodeBox,    {}},
     // The title, by "Вход" in every way: "Играть" takes the focus.
-    {"title by a click",              screens::CodesRight,   Form1,    Way::Click,       Button33, Image31,  kTitle},
-    {"title by Space",                screens::CodesRight,   Button33, Way::Space,       Button33, Image31,  kTitle},
-    {"title by Return",               screens::CodesRight,   Button33, Way::Return,      Button33, Image31,  kTitle},
-    {"title by the keypad's Enter",   screens::CodesRight,   Button33, Way::KeypadEnter, Button33, Image31,  kTitle},
+    {"title by a click",            screens::CodesRight, Form1,       Way::Click,       EnterButton, PlayWord, kTitle},
+    {"title by Space",              screens::CodesRight, EnterButton, Way::Space,       EnterButton, PlayWord, kTitle},
+    {"title by Return",             screens::CodesRight, EnterButton, Way::Return,      EnterButton, PlayWord, kTitle},
+    {"title by the keypad's Enter", screens::CodesRight, EnterButton, Way::KeypadEnter, EnterButton, PlayWord, kTitle},
     // The game, by "Играть": the first place's button.
-    {"game by a click",               screens::Title,        Form1,    Way::Click,       Image31,  Button1,  kGame},
-    {"game by Space",                 screens::Title,        Image31,  Way::Space,       Image31,  Button1,  kGame},
-    {"game by Return",                screens::Title,        Image31,  Way::Return,      Image31,  Button1,  kGame},
-    {"game by the keypad's Enter",    screens::Title,        Image31,  Way::KeypadEnter, Image31,  Button1,  kGame},
+    {"game by a click",            screens::Title, Form1,    Way::Click,       PlayWord, GoToTheClassroom, kGame},
+    {"game by Space",              screens::Title, PlayWord, Way::Space,       PlayWord, GoToTheClassroom, kGame},
+    {"game by Return",             screens::Title, PlayWord, Way::Return,      PlayWord, GoToTheClassroom, kGame},
+    {"game by the keypad's Enter", screens::Title, PlayWord, Way::KeypadEnter, PlayWord, GoToTheClassroom, kGame},
     // The options: the focus stays on the title, which the panel leaves in sight.
-    {"options by a click",            screens::Title,        Form1,    Way::Click,       Image35,  Image31,  "Настройки"},
-    {"options by Space",              screens::Title,        Image35,  Way::Space,       Image35,  Image35,  "Настройки"},
-    {"options closed by Space",       OptionsOpen,           Button29, Way::Space,       Button29, Image31,  {}},
+    {"options by a click",      screens::Title, Form1,       Way::Click, OptionsWord, PlayWord,    "Настройки"},
+    {"options by Space",        screens::Title, OptionsWord, Way::Space, OptionsWord, OptionsWord, "Настройки"},
+    {"options closed by Space", OptionsOpen,    OptionsOk,   Way::Space, OptionsOk,   PlayWord,    {}},
     // The About panel takes the focus to its "OK", from the title, the lock and the game alike,
     // by the mouse or the keys; closed, the focus goes on in the screen beneath.
-    {"About from the title by Space", screens::Title,        Image36,  Way::Space,       Image36,  Button34, kAbout},
-    {"About from the lock, by mouse", Nowhere,               Form1,    Way::Menu,        N5,       Button34, kAbout},
-    {"About from the lock, by F10",   Nowhere,               Form1,    Way::F10,         N5,       Button34, kAbout},
-    {"About from a place, by mouse",  screens::Classroom,    Button1,  Way::Menu,        N5,       Button34, kAbout},
-    {"About from a place, by F10",    screens::Classroom,    Button1,  Way::F10,         N5,       Button34, kAbout},
-    {"About closed over the title",   AboutOverTheTitle,     Button34, Way::Space,       Button34, Image31,  {}},
-    {"About closed over the lock",    AboutOverTheLock,      Button34, Way::Return,      Button34, Edit5,    {}},
-    {"About closed over a place",     AboutOverTheClassroom, Button34, Way::KeypadEnter, Button34, Memo1,    {}},
+    {"About from the title by Space", screens::Title,        AboutWord,        Way::Space,       AboutWord, AboutOk,      kAbout},
+    {"About from the lock, by mouse", Nowhere,               Form1,            Way::Menu,        N5,        AboutOk,      kAbout},
+    {"About from the lock, by F10",   Nowhere,               Form1,            Way::F10,         N5,        AboutOk,      kAbout},
+    {"About from a place, by mouse",  screens::Classroom,    GoToTheClassroom, Way::Menu,        N5,        AboutOk,      kAbout},
+    {"About from a place, by F10",    screens::Classroom,    GoToTheClassroom, Way::F10,         N5,        AboutOk,      kAbout},
+    {"About closed over the title",   AboutOverTheTitle,     AboutOk,          Way::Space,       AboutOk,   PlayWord,     {}},
+    {"About closed over the lock",    AboutOverTheLock,      AboutOk,          Way::Return,      AboutOk,   FirstCodeBox, {}},
+    {"About closed over a place",     AboutOverTheClassroom, AboutOk,          Way::KeypadEnter, AboutOk,   DialogueBox,  {}},
     // "Меню" brings the title back with "Играть" in focus; over the lock it does nothing.
-    {"title again, by mouse",         screens::Classroom,    Button1,  Way::Menu,        N2,       Image31,  kTitle},
-    {"title again, by F10",           screens::Classroom,    Button1,  Way::F10,         N2,       Image31,  kTitle},
-    {"Меню over the lock",            Nowhere,               Form1,    Way::Menu,        N2,       Edit5,    {}},
+    {"title again, by mouse", screens::Classroom, GoToTheClassroom, Way::Menu, N2, PlayWord,     kTitle},
+    {"title again, by F10",   screens::Classroom, GoToTheClassroom, Way::F10,  N2, PlayWord,     kTitle},
+    {"Меню over the lock",    Nowhere,            Form1,            Way::Menu, N2, FirstCodeBox, {}},
     // A place: the focus stays on its button, the place is told.
-    {"a place by a click",            screens::InGame,       Button1,  Way::Click,       Button3,  Button3,  kSecretary},
-    {"a place by Space",              screens::InGame,       Button3,  Way::Space,       Button3,  Button3,  kSecretary},
-    {"a place by Return",             screens::InGame,       Button3,  Way::Return,      Button3,  Button3,  kSecretary},
-    {"a place by the keypad's Enter", screens::InGame,       Button3,  Way::KeypadEnter, Button3,  Button3,  kSecretary},
+    {"a place by a click",            screens::InGame, GoToTheClassroom, Way::Click,       GoToTheSecretary, GoToTheSecretary, kSecretary},
+    {"a place by Space",              screens::InGame, GoToTheSecretary, Way::Space,       GoToTheSecretary, GoToTheSecretary, kSecretary},
+    {"a place by Return",             screens::InGame, GoToTheSecretary, Way::Return,      GoToTheSecretary, GoToTheSecretary, kSecretary},
+    {"a place by the keypad's Enter", screens::InGame, GoToTheSecretary, Way::KeypadEnter, GoToTheSecretary, GoToTheSecretary, kSecretary},
     // A picture taken: clicked, the focus stays where it was; pressed, it goes on in the scene.
-    {"a picture clicked",             screens::Secretary,    Button3,  Way::Click,       Image13,  Button3,  "Взято: Листочек с телефоном школы — предмет № 2"},
-    {"a picture by Space",            screens::Secretary,    Image13,  Way::Space,       Image13,  Button13, "Взято: Листочек с телефоном школы — предмет № 2"},
-    {"a picture by Return",           screens::Secretary,    Image13,  Way::Return,      Image13,  Button13, "Взято: Листочек с телефоном школы — предмет № 2"},
-    {"a picture by the keypad's Enter", screens::Secretary,  Image13,  Way::KeypadEnter, Image13,  Button13, "Взято: Листочек с телефоном школы — предмет № 2"},
+    {"a picture clicked",               screens::Secretary, GoToTheSecretary,    Way::Click,       PhoneScrapOnTheDesk, GoToTheSecretary, "Взято: Листочек с телефоном школы — предмет № 2"},
+    {"a picture by Space",              screens::Secretary, PhoneScrapOnTheDesk, Way::Space,       PhoneScrapOnTheDesk, AskForANote,      "Взято: Листочек с телефоном школы — предмет № 2"},
+    {"a picture by Return",             screens::Secretary, PhoneScrapOnTheDesk, Way::Return,      PhoneScrapOnTheDesk, AskForANote,      "Взято: Листочек с телефоном школы — предмет № 2"},
+    {"a picture by the keypad's Enter", screens::Secretary, PhoneScrapOnTheDesk, Way::KeypadEnter, PhoneScrapOnTheDesk, AskForANote,      "Взято: Листочек с телефоном школы — предмет № 2"},
     // The password prompt takes the focus to its box when it opens where the player stands...
-    {"the prompt by Space",           PromptOffered,         Button23, Way::Space,       Button23, Edit4,    "Ввести пароль"},
-    {"the prompt by a click",         PromptOffered,         Button1,  Way::Click,       Button23, Edit4,    "Ввести пароль"},
+    {"the prompt by Space",   PromptOffered, OpenThePasswordPrompt, Way::Space, OpenThePasswordPrompt, PasswordBox, "Ввести пароль"},
+    {"the prompt by a click", PromptOffered, GoToTheClassroom,      Way::Click, OpenThePasswordPrompt, PasswordBox, "Ввести пароль"},
     // ...but not when the player comes back to it left open: the focus stays on the place's
     // button, and the place is told with the prompt in it.
-    {"the prompt left open",          PromptOpen,            Edit4,    Way::Click,       Button3,  Button3,  kSecretary},
-    {"back to the prompt, by mouse",  PromptLeftOpen,        Button3,  Way::Click,       Button1,  Button1,  kClassroomWithThePrompt},
-    {"back to the prompt, by Space",  PromptLeftOpen,        Button1,  Way::Space,       Button1,  Button1,  kClassroomWithThePrompt},
-    {"back to the prompt, by Return", PromptLeftOpen,        Button1,  Way::Return,      Button1,  Button1,  kClassroomWithThePrompt},
+    {"the prompt left open",          PromptOpen,     PasswordBox,      Way::Click,  GoToTheSecretary, GoToTheSecretary, kSecretary},
+    {"back to the prompt, by mouse",  PromptLeftOpen, GoToTheSecretary, Way::Click,  GoToTheClassroom, GoToTheClassroom, kClassroomWithThePrompt},
+    {"back to the prompt, by Space",  PromptLeftOpen, GoToTheClassroom, Way::Space,  GoToTheClassroom, GoToTheClassroom, kClassroomWithThePrompt},
+    {"back to the prompt, by Return", PromptLeftOpen, GoToTheClassroom, Way::Return, GoToTheClassroom, GoToTheClassroom, kClassroomWithThePrompt},
     // The congratulations: told whole; the focus stays on the button that brought them.
-    {"the congratulations",           LetOut,                Button27, Way::Space,       Button27, Button27,
+    {"the congratulations",           LetOut,                WalkOut, Way::Space,       WalkOut, WalkOut,
      "Поздравляем. CONGRATULATIONS! Вы прошли всю игру!!! Аддоны, патчи и новые версии на cherdak.example"},
 };
 // clang-format on
@@ -387,7 +389,7 @@ TEST(KeyboardPaths, F2ReadsOnlyTheInventoryInSight) {
   std::vector<Screen> screens(std::begin(kScreens), std::end(kScreens));
   screens.push_back({"lock_about", AboutOverTheLock});
   screens.push_back({"classroom_about", AboutOverTheClassroom});
-  screens.push_back({"classroom_note", [](TForm1& f) { screens::Classroom(f), f.Show(Image25), f.Show(Image27); }});
+  screens.push_back({"classroom_note", [](TForm1& f) { screens::Classroom(f), f.Show(PasswordNoteHeld), f.Show(TonerHeld); }});
   const std::map<std::string_view, QString> exactly{
       {"lock", ""},
       {"title", ""},
@@ -430,20 +432,20 @@ TEST(KeyboardPaths, F10OpensFileAndEscapeLeavesItUndone) {
     void (*reach)(TForm1&);
     Id focus;
   } cases[]{
-      {"lock", Nowhere, Edit5},
-      {"title", screens::Title, Image31},
-      {"a place", screens::Classroom, Button1},
-      {"a picture in a place", screens::Secretary, Image13},
-      {"the password prompt", PromptOpen, Edit4},
-      {"About", AboutOverTheClassroom, Button34},
-      {"the congratulations", LetOut, Button28},
+      {"lock", Nowhere, FirstCodeBox},
+      {"title", screens::Title, PlayWord},
+      {"a place", screens::Classroom, GoToTheClassroom},
+      {"a picture in a place", screens::Secretary, PhoneScrapOnTheDesk},
+      {"the password prompt", PromptOpen, PasswordBox},
+      {"About", AboutOverTheClassroom, AboutOk},
+      {"the congratulations", LetOut, LeaveTheGame},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh f(c.reach);
     f.window.widget(c.focus)->setFocus(Qt::TabFocusReason);
     const auto visible = f.window.form().VisibleFlags();
-    const std::string said = f.window.form().Text(Memo1);
+    const std::string said = f.window.form().Text(DialogueBox);
     QMenuBar* bar = f.window.menuBar();
     QMenu* file = f.window.action(N1)->menu();
 
@@ -467,7 +469,7 @@ TEST(KeyboardPaths, F10OpensFileAndEscapeLeavesItUndone) {
     EXPECT_FALSE(file->isVisible());
 
     EXPECT_EQ(f.window.form().VisibleFlags(), visible) << "nothing shown or hidden";
-    EXPECT_EQ(f.window.form().Text(Memo1), said);
+    EXPECT_EQ(f.window.form().Text(DialogueBox), said);
     EXPECT_TRUE(f.window.isVisible());
     EXPECT_EQ(Heard(f.window), "");
   }

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "core/covering.h"
+#include "core/roles.h"
 #include "support/shown_window.h"
 #include "view/memo_widget.h"
 
@@ -32,19 +33,19 @@ class OutOfReach : public ShownWindow {
   }
 
   bool AnyLocationShown() {
-    for (Id panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6})
+    for (Id panel : {TheClassroom, TheSchoolExit, TheSecretarysRoom, TheStaircase, TheToilet, TheCloakroom})
       if (window.form().Visible(panel)) return true;
     return false;
   }
 };
 
 TEST_F(OutOfReach, TabAndSpaceFromStartUpNeverReachWhatTheLockCovers) {
-  EXPECT_EQ(Focused(), Edit5);
+  EXPECT_EQ(Focused(), FirstCodeBox);
   for (int i = 0; i < 24; ++i) {
     const Id focused = Focused();
     EXPECT_FALSE(Covered(window.form(), focused)) << Spec(focused).name;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_TRUE(window.form().Visible(Panel12)) << "after Space on " << Spec(focused).name;
+    EXPECT_TRUE(window.form().Visible(LockScreen)) << "after Space on " << Spec(focused).name;
     EXPECT_FALSE(AnyLocationShown()) << "after Space on " << Spec(focused).name;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
@@ -52,16 +53,16 @@ TEST_F(OutOfReach, TabAndSpaceFromStartUpNeverReachWhatTheLockCovers) {
 
 TEST_F(OutOfReach, TheTitleScreenKeepsTheGameOutOfReachUntilPlay) {
   // The lock keeps the whole title screen out of reach, its picture too, which sticks out.
-  EXPECT_FALSE(window.widget(Image29)->isEnabled());
+  EXPECT_FALSE(window.widget(TitlePicture)->isEnabled());
   window.form().Button33Click();
   window.Mirror();
-  EXPECT_TRUE(window.widget(Image29)->isEnabled());
-  EXPECT_FALSE(window.widget(Button1)->isEnabled());
-  EXPECT_FALSE(window.widget(Edit1)->isEnabled());
+  EXPECT_TRUE(window.widget(TitlePicture)->isEnabled());
+  EXPECT_FALSE(window.widget(GoToTheClassroom)->isEnabled());
+  EXPECT_FALSE(window.widget(CombineFirstBox)->isEnabled());
   window.form().Image31Click();
   window.Mirror();
-  EXPECT_TRUE(window.widget(Button1)->isEnabled());
-  EXPECT_TRUE(window.widget(Edit1)->isEnabled());
+  EXPECT_TRUE(window.widget(GoToTheClassroom)->isEnabled());
+  EXPECT_TRUE(window.widget(CombineFirstBox)->isEnabled());
 }
 
 struct NoEvents : ControlEvents {

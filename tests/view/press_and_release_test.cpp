@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/events.h"
+#include "core/roles.h"
 #include "support/application.h"
 #include "support/player.h"
 #include "support/recording_sound.h"
@@ -88,11 +89,11 @@ struct Case {
 
 // Where a press is taken to, nothing answers a pointer passing over.
 const Case kCases[] = {
-    {"a button", screens::InGame, Kind::Control, Button7, {}, {620, 580}},
-    {"a button that travels", screens::InGame, Kind::Control, Button1, {}, {300, 400}},
-    {"a button of the lock", [](TForm1&) {}, Kind::Control, Button31, {}, {100, 100}},
-    {"a picture to pick up", screens::Classroom, Kind::Control, Image11, QPoint(1, 1), {76, 300}},
-    {"a word of the title", screens::Title, Kind::Control, Image36, {}, {300, 560}},
+    {"a button", screens::InGame, Kind::Control, CombineButton, {}, {620, 580}},
+    {"a button that travels", screens::InGame, Kind::Control, GoToTheClassroom, {}, {300, 400}},
+    {"a button of the lock", [](TForm1&) {}, Kind::Control, CheckTheCodes, {}, {100, 100}},
+    {"a picture to pick up", screens::Classroom, Kind::Control, PaperOnTheDesk, QPoint(1, 1), {76, 300}},
+    {"a word of the title", screens::Title, Kind::Control, AboutWord, {}, {300, 560}},
     {"the menu bar's own item", screens::InGame, Kind::BarItem, N5, {}, {300, 400}},
     {"an item of a menu", screens::InGame, Kind::MenuItem, N2, {}, {300, 400}},
 };

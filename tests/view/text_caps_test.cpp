@@ -13,6 +13,7 @@
 #include "support/recording_sound.h"
 #include "support/screens.h"
 #include "view/form1_window.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -31,8 +32,8 @@ struct Box {
 
 const Box kBoxes[] = {
     {"the About memo", [](TForm1& f) { f.N5Click(); }, Memo3},
-    {"an edit box of the lock", [](TForm1&) {}, Edit5},
-    {"an edit box of the game", screens::InGame, Edit1},
+    {"an edit box of the lock", [](TForm1&) {}, FirstCodeBox},
+    {"an edit box of the game", screens::InGame, CombineFirstBox},
 };
 
 void Select(QWidget* w) {

@@ -12,6 +12,7 @@
 #include "support/shown_window.h"
 #include "support/way_out.h"
 #include "view/text.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -38,30 +39,30 @@ class Walkthrough : public ShownWindow {
 };
 
 TEST_F(Walkthrough, FromTheLockToTheDoor) {
-  WalkOnTo(Image31);  // the lock opened, "play" pressed
-  ASSERT_FALSE(window.widget(Panel9)->isVisible());
+  WalkOnTo(PlayWord);  // the lock opened, "play" pressed
+  ASSERT_FALSE(window.widget(TitleScreen)->isVisible());
 
-  WalkOnTo(Button8);  // the key shown on the staircase
-  EXPECT_FALSE(window.widget(Image9)->isVisible()) << "the cleaner ran off";
-  WalkOnTo(Button7);  // the scrap and the mobile, in the classroom
+  WalkOnTo(ApplyButton);  // the key shown on the staircase
+  EXPECT_FALSE(window.widget(Cleaner)->isVisible()) << "the cleaner ran off";
+  WalkOnTo(CombineButton);  // the scrap and the mobile, in the classroom
   EXPECT_EQ(player.Dialogue(), ToQString(kPhoneCall));
-  WalkOnTo(Button24);
+  WalkOnTo(EnterThePassword);
   EXPECT_EQ(player.Dialogue(), ToQString(kPasswordRight));
-  WalkOnTo(Button2);
-  WalkOnTo(Button8);  // the certificate shown to the guard
+  WalkOnTo(GoToTheSchoolExit);
+  WalkOnTo(ApplyButton);  // the certificate shown to the guard
   EXPECT_EQ(player.Dialogue(), ToQString(kGuardLetsOut));
-  WalkOnTo(Button27);
-  EXPECT_TRUE(window.widget(Panel8)->isVisible());
-  EXPECT_TRUE(window.widget(Image28)->isVisible());
+  WalkOnTo(WalkOut);
+  EXPECT_TRUE(window.widget(Congratulations)->isVisible());
+  EXPECT_TRUE(window.widget(CertificateHeld)->isVisible());
 
-  WalkOnTo(Button28);
+  WalkOnTo(LeaveTheGame);
   EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(Walkthrough, TheDialogueBoxWrapsALongLine) {
   window.form().SayLine(kRagFound);
   window.Mirror();
-  auto* memo = static_cast<QPlainTextEdit*>(window.widget(Memo1));
+  auto* memo = static_cast<QPlainTextEdit*>(window.widget(DialogueBox));
   EXPECT_GT(memo->document()->documentLayout()->documentSize().height(), 3);  // several lines
   EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
 }

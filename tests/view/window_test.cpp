@@ -12,6 +12,7 @@
 #include "support/game_texts.h"
 #include "support/shown_window.h"
 #include "view/window_place.h"
+#include "core/roles.h"
 
 namespace kvartulin {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(WindowTest, ButtonsTheMenuBarAndRadioGroupsWearTheButtonFaceWithItsEdges)
   const QColor face(212, 208, 200);
   const auto shot = [](QWidget* w) { return w->grab().toImage(); };
 
-  const QImage button = shot(window.widget(Button31));
+  const QImage button = shot(window.widget(CheckTheCodes));
   const int right = button.width() - 1, bottom = button.height() - 1;
   EXPECT_EQ(QColor(button.pixel(3, bottom / 2)), face);
   EXPECT_EQ(QColor(button.pixel(0, 0)), QColor(255, 255, 255)) << "light outer edge, top left";
@@ -117,47 +118,48 @@ TEST_F(WindowTest, EveryControlIsNamed) {
 TEST_F(WindowTest, LaterOverlappingButtonTakesTheClickAndTheEarlierKeepsItsUncoveredPart) {
   Play();
   form().Button1Click();
-  form().Show(Button18);  // over Button9, which is wider
+  form().Show(AskForTheForm);  // over AskToPlay, which is wider
   window.Mirror();
-  player.Click(Button9, QPoint(100, 12));
-  EXPECT_EQ(form().Text(Memo1), kCannotHear);
-  player.Click(Button9, QPoint(300, 12));
-  EXPECT_FALSE(form().Visible(Button9));
+  player.Click(AskToPlay, QPoint(100, 12));
+  EXPECT_EQ(form().Text(DialogueBox), kCannotHear);
+  player.Click(AskToPlay, QPoint(300, 12));
+  EXPECT_FALSE(form().Visible(AskToPlay));
 
   // A narrower earlier button under a wider later one cannot be pressed at all.
   form().Button6Click();
-  form().Show(Button25);
+  form().Show(AskForThePassword);
   window.Mirror();
-  player.Click(Button16, QPoint(150, 12));
-  EXPECT_TRUE(form().Visible(Button16));
-  EXPECT_EQ(form().Text(Memo1), kWantsASwap);
+  player.Click(CallTheAttendantALamer, QPoint(150, 12));
+  EXPECT_TRUE(form().Visible(CallTheAttendantALamer));
+  EXPECT_EQ(form().Text(DialogueBox), kWantsASwap);
 }
 
 TEST_F(WindowTest, ReleaseOutsideTheControlGivesNoClick) {
   form().Button33Click();
   window.Mirror();
   QWindow* handle = window.windowHandle();
-  QTest::mousePress(handle, Qt::LeftButton, {}, player.InWindow(Image31, QPoint(100, 40)));
-  QTest::mouseRelease(handle, Qt::LeftButton, {}, player.InWindow(Image31, QPoint(100, 120)));
-  EXPECT_TRUE(form().Visible(Panel9));
+  QTest::mousePress(handle, Qt::LeftButton, {}, player.InWindow(PlayWord, QPoint(100, 40)));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, player.InWindow(PlayWord, QPoint(100, 120)));
+  EXPECT_TRUE(form().Visible(TitleScreen));
 }
 
 TEST_F(WindowTest, TheSecondPressOfADoubleClickFiresNoClick) {
   Play();
   form().Button1Click();
-  form().Show(Button18);
+  form().Show(AskForTheForm);
   window.Mirror();
   QWindow* handle = window.windowHandle();
-  const QPoint p = player.InWindow(Button18, QPoint(20, 12));
-  form().flags.GlassesWiped = 1;  // a first click hides Button18; a second would reach Button9
+  const QPoint p = player.InWindow(AskForTheForm, QPoint(20, 12));
+  form().flags.GlassesWiped = 1;  // a first click hides AskForTheForm; a second would reach AskToPlay
   QTest::mouseDClick(handle, Qt::LeftButton, {}, p);
-  EXPECT_FALSE(form().Visible(Button18));
-  EXPECT_TRUE(form().Visible(Button9));
+  EXPECT_FALSE(form().Visible(AskForTheForm));
+  EXPECT_TRUE(form().Visible(AskToPlay));
 }
 
 TEST_F(WindowTest, FocusMovesThroughTheBoxesInTheirOwnOrder) {
-  const std::vector<std::vector<Id>> chains{{Button1, Button3, Button2, Button4, Button5, Button6},
-                                            {Button7, Edit1, Edit2, Edit3, Button8}};
+  const std::vector<std::vector<Id>> chains{{GoToTheClassroom, GoToTheSecretary, GoToTheSchoolExit, GoToTheStaircase,
+                                              GoToTheToilet, GoToTheCloakroom},
+                                            {CombineButton, CombineFirstBox, CombineSecondBox, ApplyBox, ApplyButton}};
   // What Tab reaches next: the next widget in the chain that takes focus by Tab.
   const auto next = [](QWidget* w) {
     do w = w->nextInFocusChain();
@@ -180,7 +182,7 @@ TEST_F(WindowTest, ChooseALocationIsSeenOnlyBeforeTheFirstTrip) {
   Play();
   EXPECT_TRUE(seen(Label4));
   EXPECT_TRUE(seen(Label5));
-  EXPECT_EQ(form().Text(Memo1), "");
+  EXPECT_EQ(form().Text(DialogueBox), "");
   form().Button4Click();
   window.Mirror();
   EXPECT_FALSE(seen(Label4));
@@ -194,10 +196,10 @@ TEST_F(WindowTest, GraphicControlsLieBeneathTheirContainersWindowedChildren) {
   form().Button3Click();
   window.Mirror();
   QWidget* client = window.centralWidget();
-  const QPoint underBox = window.widget(Image13)->mapTo(client, QPoint(20, 50));
-  EXPECT_NE(client->childAt(underBox), window.widget(Image13));
-  const QPoint abovebox = window.widget(Image13)->mapTo(client, QPoint(20, 10));
-  EXPECT_EQ(client->childAt(abovebox), window.widget(Image13));
+  const QPoint underBox = window.widget(PhoneScrapOnTheDesk)->mapTo(client, QPoint(20, 50));
+  EXPECT_NE(client->childAt(underBox), window.widget(PhoneScrapOnTheDesk));
+  const QPoint abovebox = window.widget(PhoneScrapOnTheDesk)->mapTo(client, QPoint(20, 10));
+  EXPECT_EQ(client->childAt(abovebox), window.widget(PhoneScrapOnTheDesk));
 }
 
 }  // namespace

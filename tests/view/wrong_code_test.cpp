@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/game_content.h"
+#include "core/roles.h"
 #include "support/shown_window.h"
 
 namespace kvartulin {
@@ -47,7 +48,7 @@ class WrongCode : public ShownWindow {
 // the focus in the first box still wrong, its text selected, and tells the reader which box;
 // the first code typed there replaces what it held. Pressed by keys or by the mouse alike.
 TEST_F(WrongCode, TheFocusGoesToTheFirstWrongBoxWithItsTextSelectedAndTheReaderHearsWhich) {
-  for (const Id box : {Edit5, Edit6, Edit7}) {
+  for (const Id box : {FirstCodeBox, SecondCodeBox, ThirdCodeBox}) {
     window.widget(box)->setFocus();
     Type("000");
   }
@@ -57,9 +58,9 @@ TEST_F(WrongCode, TheFocusGoesToTheFirstWrongBoxWithItsTextSelectedAndTheReaderH
     std::string heard;
   };
   const Check checks[]{
-      {false, Edit5, "Неверно: первый код"},
-      {true, Edit6, "Неверно: второй код"},
-      {false, Edit7, "Неверно: третий код"},
+      {false, FirstCodeBox, "Неверно: первый код"},
+      {true, SecondCodeBox, "Неверно: второй код"},
+      {false, ThirdCodeBox, "Неверно: третий код"},
   };
   for (std::size_t i = 0; i < std::size(checks); ++i) {
     const Check& check = checks[i];
@@ -67,9 +68,9 @@ TEST_F(WrongCode, TheFocusGoesToTheFirstWrongBoxWithItsTextSelectedAndTheReaderH
     const std::bitset<kControlCount> shownBefore = window.form().VisibleFlags();
     sound.Take();
     if (check.byMouse) {
-      player.Click(Button31);
+      player.Click(CheckTheCodes);
     } else {
-      window.widget(Button31)->setFocus();
+      window.widget(CheckTheCodes)->setFocus();
       Key(Qt::Key_Space);
     }
     EXPECT_EQ(sound.Take(), std::vector<std::string>{"Play MediaPlayer2"});
@@ -83,24 +84,24 @@ TEST_F(WrongCode, TheFocusGoesToTheFirstWrongBoxWithItsTextSelectedAndTheReaderH
   }
 
   // All three right: the way in is offered, with no alarm and no word of a wrong code.
-  window.widget(Button31)->setFocus();
+  window.widget(CheckTheCodes)->setFocus();
   Key(Qt::Key_Space);
   EXPECT_TRUE(sound.Take().empty());
-  EXPECT_TRUE(window.widget(Button33)->isVisible());
+  EXPECT_TRUE(window.widget(EnterButton)->isVisible());
   EXPECT_EQ(Heard(), "Новое действие: Вход");
-  EXPECT_EQ(QApplication::focusWidget(), window.widget(Button31));
+  EXPECT_EQ(QApplication::focusWidget(), window.widget(CheckTheCodes));
 }
 
 // An empty box is wrong too: the focus waits there for the code.
 TEST_F(WrongCode, AnEmptyBoxTakesTheFocus) {
-  window.widget(Edit5)->setFocus();
+  window.widget(FirstCodeBox)->setFocus();
   Type(AccessCodes[0]);
-  window.widget(Button31)->setFocus();
+  window.widget(CheckTheCodes)->setFocus();
   Key(Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), window.widget(Edit6));
+  EXPECT_EQ(QApplication::focusWidget(), window.widget(SecondCodeBox));
   EXPECT_EQ(Heard(), "Неверно: второй код");
   Type(AccessCodes[1]);
-  EXPECT_EQ(Box(Edit6)->text().toStdString(), AccessCodes[1]);
+  EXPECT_EQ(Box(SecondCodeBox)->text().toStdString(), AccessCodes[1]);
 }
 
 }  // namespace
