@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "media/sdl_sound_channels.h"
+#include "media/sound_file.h"
 #include "tests/sound/sound_folder.h"
 
 namespace kvartulin {
@@ -137,6 +142,42 @@ TEST(PlaybackTogether, TheTuneMadeAheadPlays) {
   sound.PrepareAhead();
   sound.Play(MenuMusic);
   EXPECT_TRUE(WaitFor([&] { return sound.PlayedBytes(MenuMusic) >= kWellUnderway; }));
+}
+
+std::uint32_t Le(const std::string& bytes, std::size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// Points the first instrument zone of the soundfont at `path` at sample 65520, which is none:
+// the synthesiser refuses the whole soundfont for it.
+void PointAnInstrumentPastTheSamples(const std::string& path) {
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::size_t at = bytes.find("pdta") + 4;
+  while (bytes.compare(at, 4, "igen") != 0) at += 8 + Le(bytes, at + 4, 4);
+  constexpr std::uint32_t kSampleId = 53;
+  for (at += 8; Le(bytes, at, 2) != kSampleId; at += 4) {}
+  file.seekp(static_cast<std::streamoff>(at + 2));
+  file.write("\xF0\xFF", 2);
+}
+
+// A soundfont damaged behind the check's back, after the channels opened and before the tune's
+// synthesiser is made: the synthesiser refuses it, the mixer makes the tune without it (silent),
+// the rest plays on, and the run ends with nothing left behind but what FluidSynth loses on its
+// way out of the refused soundfont, which is not ours to free (see the leak suppressions).
+TEST(PlaybackTogether, ASoundFontDamagedBeforeTheTuneIsMadeStopsNothing) {
+  SoundFolder folder;
+  std::filesystem::copy_file(kTimGM6mbSoundFont, "font.sf2");
+  setenv("SDL_SOUNDFONTS", "font.sf2", 1);
+  SdlSoundChannels sound;
+  unsetenv("SDL_SOUNDFONTS");
+  PointAnInstrumentPastTheSamples("font.sf2");
+  sound.PrepareAhead();
+  sound.Play(MenuMusic);
+  sound.Play(ClickSound);
+  EXPECT_TRUE(WaitFor([&] { return sound.PlayedBytes(ClickSound) >= kTurn; }));
 }
 
 // A file cut on disk while the game runs, as an update or a repair of the data folder may cut
