@@ -94,9 +94,6 @@ int main(int argc, char** argv) {
   kvartulin::PlatformOpened();
   probe.reset();
   QApplication::setStyle("Windows");
-  QIcon icon;
-  for (const QString& size : QDir(":/icon").entryList()) icon.addFile(":/icon/" + size);
-  QApplication::setWindowIcon(icon);
   kvartulin::EnterDataFolder();
   // The sound is looked through on a second thread while the window is built here, hidden.
   // The window shows only once every sound is known to open: a game that cannot sound does
@@ -106,6 +103,13 @@ int main(int argc, char** argv) {
   kvartulin::LoadFonts();
   // Declared after the sound, the window goes first, and the channels close as it does.
   kvartulin::Form1Window window(sound);
+  // The icon is six pictures to decode, and a window manager takes it as well a moment after
+  // the window is up.
+  window.OnFirstFrame([] {
+    QIcon icon;
+    for (const QString& size : QDir(":/icon").entryList()) icon.addFile(":/icon/" + size);
+    QApplication::setWindowIcon(icon);
+  });
   try {
     sound.Finish();
   } catch (const kvartulin::SoundOpenError& error) {

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "core/accessible_names.h"
@@ -165,13 +166,20 @@ void Form1Window::BuildControls(QWidget* client) {
       setTabOrder(widgets_[Index(order[i - 1]->id)], widgets_[Index(order[i]->id)]);
   }
 
-  // A screen's pictures come after its edit boxes and buttons, in layout order.
+  // A screen's pictures come after its edit boxes and buttons, in layout order. The chain is
+  // walked once for each picture: the control of each widget is looked up only once.
+  std::unordered_map<const QWidget*, std::optional<Id>> controls;
+  const auto controlOf = [&controls](const QWidget* w) {
+    const auto [known, added] = controls.try_emplace(w);
+    if (added) known->second = ControlOf(w);
+    return known->second;
+  };
   for (const ControlSpec& c : kLayout) {
     QWidget* picture = widgets_[Index(c.id)];
     if (!picture || c.kind != Kind::Picture || picture->focusPolicy() == Qt::NoFocus) continue;
     QWidget* last = nullptr;
     for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-      const std::optional<Id> id = ControlOf(w);
+      const std::optional<Id> id = controlOf(w);
       if (w != picture && id && SceneOf(*id) == SceneOf(c.id) && !(Spec(*id).kind == Kind::Picture && w->focusPolicy() != Qt::NoFocus && Index(*id) > Index(c.id)))
         last = w;
     }
@@ -225,6 +233,7 @@ void Form1Window::AfterFirstFrame() {
   // Until the display has drawn the frame, the work below would only hold it up.
   QGuiApplication::sync();
   sound_.PrepareAhead();
+  if (afterFirstFrame_) afterFirstFrame_();
   // A picture shown but hidden whole under an opaque screen, the title under the lock, is not
   // painted, and so not decoded at its first sight; decoded now, it is there at once when the
   // screen goes.

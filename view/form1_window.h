@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <bitset>
+#include <functional>
 
 #include "core/announcement.h"
 #include "core/form1.h"
@@ -37,6 +38,10 @@ class Form1Window : public QMainWindow, public ControlEvents {
   // into sight and what went.
   void Mirror();
 
+  // `work` is done once the window's first frame is on the screen: what the player need not
+  // have at once does not hold the window up.
+  void OnFirstFrame(std::function<void()> work) { afterFirstFrame_ = std::move(work); }
+
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +65,7 @@ class Form1Window : public QMainWindow, public ControlEvents {
   std::array<QWidget*, kControlCount> widgets_{};
   std::array<QAction*, kControlCount> actions_{};
   bool firstFrameSeen_ = false;
+  std::function<void()> afterFirstFrame_;
   // The controls on screen when the window last mirrored the game.
   std::bitset<kControlCount> seen_;
   // The actions a screen reader has told of.

@@ -140,8 +140,12 @@ leave() {
 }
 
 start "$command"
-icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-[[ $icons == *"Icon (48 x 48)"* && $icons == *"Icon (16 x 16)"* ]] || fail "the window's icons: '$icons'"
+# The icons come a moment after the window's first frame.
+has_icons() {
+  icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+  [[ $icons == *"Icon (48 x 48)"* && $icons == *"Icon (16 x 16)"* ]]
+}
+wait_for has_icons || fail "the window's icons: '$icons'"
 leave
 echo "PASS: the packaged game started from '$command' in a home with a data/ of its own, with its icons: $icons"
 
