@@ -20,9 +20,14 @@ std::int32_t I32(std::span<const std::uint8_t> b, std::size_t at) { return stati
 
 Outcome<RgbImage> Fail(const char* why) { return {{}, why}; }
 
-}  // namespace
+// Where the pixel rows lie, and how far apart.
+struct Rows {
+  std::uint32_t offset;
+  std::size_t stride;
+};
 
-Outcome<RgbImage> ReadBmp(std::span<const std::uint8_t> bmp) {
+// The size, with the rows' place written to `rows`, once every check has passed.
+Outcome<RgbImage> Check(std::span<const std::uint8_t> bmp, Rows& rows) {
   if (bmp.size() < kFileHeader + kInfoHeader || bmp[0] != 'B' || bmp[1] != 'M') return Fail("not a BMP file");
   const std::uint32_t offset = U32(bmp, 10);
   const std::uint32_t infoSize = U32(bmp, 14);
@@ -34,11 +39,28 @@ Outcome<RgbImage> ReadBmp(std::span<const std::uint8_t> bmp) {
     return Fail("BMP size is not a bottom-up picture's");
   const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
   if (bmp.size() < offset + stride * static_cast<std::size_t>(height)) return Fail("BMP pixel rows are cut short");
-
+  rows = {offset, stride};
   Outcome<RgbImage> out;
+  out.value.width = static_cast<int>(width);
+  out.value.height = static_cast<int>(height);
+  return out;
+}
+
+}  // namespace
+
+Outcome<RgbImage> ReadBmpSize(std::span<const std::uint8_t> bmp) {
+  Rows rows{};
+  return Check(bmp, rows);
+}
+
+Outcome<RgbImage> ReadBmp(std::span<const std::uint8_t> bmp) {
+  Rows rows{};
+  Outcome<RgbImage> out = Check(bmp, rows);
+  if (!out) return out;
   RgbImage& image = out.value;
-  image.width = static_cast<int>(width);
-  image.height = static_cast<int>(height);
+  const std::int64_t width = image.width, height = image.height;
+  const std::uint32_t offset = rows.offset;
+  const std::size_t stride = rows.stride;
   image.rgb.resize(static_cast<std::size_t>(width * height * 3));
   for (int y = 0; y < image.height; ++y) {
     const std::uint8_t* bgr = bmp.data() + offset + static_cast<std::size_t>(image.height - 1 - y) * stride;

@@ -12,4 +12,8 @@ namespace kvartulin {
 
 Outcome<RgbImage> ReadBmp(std::span<const std::uint8_t> bmp);
 
+// The bitmap's width and height, its pixels left unread, after every check ReadBmp makes: a
+// bitmap whose size reads reads whole.
+Outcome<RgbImage> ReadBmpSize(std::span<const std::uint8_t> bmp);
+
 }  // namespace kvartulin

@@ -27,10 +27,10 @@ Outcome<std::unique_ptr<Picture>> Picture::Load(PictureKind kind, QByteArray byt
     out.value.reset(new Picture(kind, QSize(header.value.width, header.value.height)));
     out.value->plain_.Store(std::move(bytes), 1);
   } else {
-    const Outcome<RgbImage> bitmap = ReadBmp(Bytes(bytes));
+    const Outcome<RgbImage> bitmap = ReadBmpSize(Bytes(bytes));
     if (!bitmap) return {nullptr, bitmap.error};
     out.value.reset(new Picture(kind, QSize(bitmap.value.width, bitmap.value.height)));
-    out.value->plain_.Keep(bitmap.value);
+    out.value->plain_.Store(std::move(bytes), 1);
   }
   if (!sharp.isEmpty()) out.value->sharp_.Store(std::move(sharp), kSharpScale);
   return out;

@@ -24,8 +24,9 @@ namespace kvartulin {
 
 class Picture {
  public:
-  // A bitmap is read in full at once; of a JPEG only the header is read, the rest waits for
-  // its first draw, so a location's background costs nothing until it is visited. `sharp`,
+  // Of either kind only the header is read at once, the rest waits for the first draw: a
+  // bitmap's pixels, read in a moment, are not wanted on the first screen, and a location's
+  // background costs nothing until it is visited. `sharp`,
   // the rendering at twice the size, is only kept until a screen of twice the density first
   // draws it; without it such a screen draws the plain one.
   static Outcome<std::unique_ptr<Picture>> Load(PictureKind kind, QByteArray bytes, QByteArray sharp = {});

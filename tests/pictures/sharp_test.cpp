@@ -72,7 +72,8 @@ TEST_F(SharpWindow, AFirstVisitDecodesAndMasksOnlyTheSharpRenderings) {
   EXPECT_TRUE(classroom.image(1).isNull()) << "the plain background was decoded too";
   EXPECT_FALSE(classroom.image(2).isNull());
   const Picture& teacher = *PictureOf(window, TeacherFacingTheRoom);
-  EXPECT_EQ(teacher.decodes(), 2) << "the plain one read at start-up, the sharp one at its first draw";
+  EXPECT_EQ(teacher.decodes(), 1) << "the plain one read too";
+  EXPECT_TRUE(teacher.image(1).isNull());
   EXPECT_EQ(teacher.masks(), 1);
   EXPECT_EQ(teacher.keyColour(2), qRgb(255, 0, 255));
 }
