@@ -28,9 +28,10 @@ packages=(
   groff-base man-db
 )
 # Tools for looking at and listening to the running game by hand, and for the start-up bench
-# (bench/startup), which watches for the first frame through the X DAMAGE extension.
+# (bench/startup), which watches for the first frame through the X DAMAGE extension and counts
+# the instructions to it under valgrind.
 if [ "${1:-}" = "--look" ]; then
-  packages+=(imagemagick sox libxcb-damage0-dev)
+  packages+=(imagemagick sox libxcb-damage0-dev valgrind)
 fi
 
 missing=()

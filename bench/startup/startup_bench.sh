@@ -6,15 +6,21 @@
 # to the first frame on the screen, the CPU used by then, the resident memory and the idle
 # CPU on the first screen. Then it plays the game WALKS times from the lock to the door with
 # xdotool, measuring the idle CPU on the title screen once the tune has ended and in the
-# classroom with its ambience, and the resident memory at the congratulations panel.
+# classroom with its ambience, the resident memory after every place has been visited once
+# and again after a second round, and at the congratulations panel.
+# With --instructions it counts instead, under callgrind, the instructions each program runs
+# to its first frame (over all its threads): a figure that does not move with the machine's
+# load, though callgrind's own slowness makes each start take some seconds.
 #
 # Usage: bench/startup/startup_bench.sh [--runs N] [--walks N] [--idle SECONDS] [--build DIR]
-# Needs: tools/install-deps.sh --look (for the X utilities and the DAMAGE client library).
+#        bench/startup/startup_bench.sh --instructions [--build DIR]
+# Needs: tools/install-deps.sh --look (for the X utilities, the DAMAGE client library and
+# valgrind).
 # Sound goes to SDL's dummy driver unless SDL_AUDIODRIVER says otherwise; it paces the mixer
 # like a sound card would.
 set -euo pipefail
 
-runs=10 walks=3 idle=5
+runs=10 walks=3 idle=5 instructions=no
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build="$source_dir/build-bench"
 while [ $# -gt 0 ]; do
@@ -23,6 +29,7 @@ while [ $# -gt 0 ]; do
     --walks) walks=$2; shift 2 ;;
     --idle) idle=$2; shift 2 ;;
     --build) build=$(realpath -m "$2"); shift 2 ;;
+    --instructions) instructions=yes; shift ;;
     *) sed -n '2,/^set -e/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
   esac
 done
@@ -56,6 +63,28 @@ source "$source_dir/tests/support/x_server.sh"
 
 start_x_server 1280x1024x24 "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+# Instructions from exec to the end of the first paint (Qt's paintAndFlush), as callgrind
+# counts them: it runs the threads one at a time, so the count is the CPU's work on all of them.
+if [ "$instructions" = yes ]; then
+  count() {
+    local out="$work/$1.callgrind"
+    (cd "$build" && exec valgrind --tool=callgrind --dump-after='QWidgetRepaintManager::paintAndFlush*' \
+      --callgrind-out-file="$out" "$2" >>"$work/programs.log" 2>&1) &
+    local pid=$! wait_seconds=120
+    wait_for test -s "$out.1" || { echo "no frame from $2 under callgrind; see its log:" >&2; cat "$work/programs.log" >&2; exit 1; }
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    awk '/^summary:/ { print $2 }' "$out.1"
+  }
+  bare_count=$(count bare "$bare") game_count=$(count game "$game")
+  echo
+  echo "| program | instructions to the first frame, millions |"
+  echo "|---|---|"
+  awk -v b="$bare_count" -v g="$game_count" 'BEGIN {
+    printf "| bare Qt window | %.1f |\n| kvartulin (the lock) | %.1f |\n\nkvartulin / bare Qt window: %.2f ×\n", b / 1e6, g / 1e6, g / b }'
+  exit 0
+fi
 
 # The way out and the named places, as the tests that drive the real game read them.
 declare -A place
@@ -153,6 +182,17 @@ for ((i = 0; i < walks; i++)); do
   take "${steps[5]}"; take "${place[classroom]}"
   rest 1
   idle_cpu "$program" >>"$work/classroom.idle"
+  # Every place twice round: what a place holds is made on its first visit, and nothing more
+  # may come on the second.
+  for round in 1 2; do
+    for name in classroom school_exit secretary staircase toilet wardrobe; do
+      take "${place[$name]}"
+      sleep 0.5
+    done
+    rest 1
+    resident_mb "$program" >>"$work/round$round.resident"
+  done
+  take "${place[classroom]}"
   for step in "${steps[@]:6:${#steps[@]}-7}"; do take "$step"; done
   rest 1
   resident_mb "$program" >>"$work/end.resident"
@@ -183,9 +223,17 @@ for which in bare game; do
        "$(stats "$work/$which.start" 3 0) | $(stats "$work/$which.screen" 1 1) | $(stats "$work/$which.screen" 2 2) |"
 done
 awk -v g="$(median "$work/game.start" 1)" -v b="$(median "$work/bare.start" 1)" \
-  'BEGIN { printf "\nkvartulin / bare Qt window, median exec → first frame: %.2f ×\n\n", g / b }'
+  -v gc="$(median "$work/game.start" 3)" -v bc="$(median "$work/bare.start" 3)" \
+  'BEGIN { printf "\nkvartulin / bare Qt window, medians: exec → first frame %.2f ×, CPU to first frame %.2f ×\n\n", g / b, gc / bc }'
 echo "| kvartulin, $walks walk$([ "$walks" = 1 ] || echo s) from the lock to the door | median (min–max) |"
 echo "|---|---|"
 echo "| idle CPU on the title screen after the tune, % | $(stats "$work/title.idle" 1 2) |"
 echo "| CPU in the classroom with its ambience playing, % | $(stats "$work/classroom.idle" 1 2) |"
+echo "| resident memory after every place was visited once, MB | $(stats "$work/round1.resident" 1 1) |"
+echo "| resident memory after every place was visited twice, MB | $(stats "$work/round2.resident" 1 1) |"
 echo "| resident memory at the congratulations panel, MB | $(stats "$work/end.resident" 1 1) |"
+# The sound files are read whole into memory as the channels open: their bytes are part of
+# every figure after the first frame.
+bytes_mb() { find "$@" -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%.1f", s / 1048576 }'; }
+echo
+echo "Of that, the sound files held in memory: $(bytes_mb "$build/data") MB, the six ambiences $(bytes_mb "$build/data/sounds/fon") MB."
