@@ -16,9 +16,12 @@ namespace {
 SDL_AudioDeviceID heldDevice = 0;
 
 // The device's format as the channels will be given it; no rate when not 16-bit samples.
+// Only the audio driver is started, not SDL's subsystems: those also connect to the session and
+// system buses, and where no session bus runs, start one by forking the whole game, all before
+// its window. The channels start SDL in full after the first frame.
 PcmFormat DeviceFormat() {
   LeaveSignalsToQt();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw SoundOpenError(SoundOpenError::Cause::Device, SDL_GetError());
+  if (SDL_AudioInit(nullptr) != 0) throw SoundOpenError(SoundOpenError::Cause::Device, SDL_GetError());
   SDL_AudioSpec wanted{};
   wanted.freq = kDeviceRate;
   wanted.format = AUDIO_S16SYS;
@@ -28,7 +31,7 @@ PcmFormat DeviceFormat() {
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &given, kDeviceChanges);
   if (device == 0) {
     const SoundOpenError error(SoundOpenError::Cause::Device, SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_AudioQuit();
     throw error;
   }
   heldDevice = device;
@@ -60,7 +63,7 @@ SoundCheck CheckSound() {
 void ReleaseDevice() {
   if (heldDevice == 0) return;
   SDL_CloseAudioDevice(heldDevice);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_AudioQuit();
   heldDevice = 0;
 }
 

@@ -17,8 +17,19 @@ constexpr const char* kChannelsModule = "kvartulin_sound.so";
 constexpr const char* kCheckSound = "kvartulin_CheckSound";
 constexpr const char* kOpenSound = "kvartulin_OpenSound";
 
+// Each module binds first to its own libraries, SDL and the thirty beneath it, rather than
+// looking every name up through Qt's hundred first: that halves the cost of loading SDL, which
+// the first frame waits for. The modules share nothing with the game but the C++ runtime,
+// which is one and the same either way. The sanitizers refuse this binding, so their builds
+// look names up the usual way.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kOwnLibrariesFirst = 0;
+#else
+constexpr int kOwnLibrariesFirst = RTLD_DEEPBIND;
+#endif
+
 void* Load(const std::string& path) {
-  void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+  void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | kOwnLibrariesFirst);
   if (module == nullptr) throw SoundOpenError(SoundOpenError::Cause::Module, NamingFile(dlerror(), path));
   return module;
 }
