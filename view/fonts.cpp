@@ -6,8 +6,7 @@
 namespace kvartulin {
 
 void LoadFonts() {
-  for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                           ":/fonts/LiberationMono-BoldItalic.ttf"})
+  for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationMono-BoldItalic.ttf"})
     QFontDatabase::addApplicationFontFromData(QResource(file).uncompressedData());
 }
 
