@@ -21,6 +21,8 @@ packages=(
   # The exits' test in the sanitizers' tree, and the package test: xprop holds the X server
   # between the games, sees the window manager come up, and reads the window's icon and frame.
   x11-utils
+  # A real game's test that fails with the game still running shows where its threads wait.
+  gdb
   # The package test builds the Debian package and checks it, its desktop entry and metainfo.
   dpkg-dev lintian desktop-file-utils appstream
   # The package's README takes its sections on how to play from the manual pages, rendered;

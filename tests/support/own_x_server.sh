@@ -1,6 +1,6 @@
 # For the tests that run the real game on an X server of their own; sourced after
 # `set -uo pipefail`. Gives a scratch folder $work, `fail` (which shows what the game wrote
-# to $work/game.log), `wait_for`, `start_own_x_server` and `visible_windows`, and on exit ends
+# to $work/game.log, and where each of a running game's threads stands), `wait_for`, `start_own_x_server` and `visible_windows`, and on exit ends
 # the game ($game_pid, when set) and the X server and removes $work.
 
 work=$(mktemp -d)
@@ -16,6 +16,10 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
   [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
+  # A game that hangs says nothing: where its threads wait is what tells why.
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null && command -v gdb >/dev/null; then
+    gdb -p "$game_pid" -batch -ex "thread apply all bt 30" 2>/dev/null | grep -E '^(Thread|#)' | sed 's/^/  stack: /'
+  fi
   exit 1
 }
 
