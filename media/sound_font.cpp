@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -89,7 +91,7 @@ constexpr std::uint32_t kMaxPresetTableBytes = 16u << 20;
 // One table's records, `record` bytes each, the last of which only closes the table.
 class Records {
  public:
-  Records(const std::vector<std::uint8_t>& bytes, std::uint32_t record) : bytes_(bytes), record_(record) {}
+  Records(std::span<const std::uint8_t> bytes, std::uint32_t record) : bytes_(bytes), record_(record) {}
   std::size_t Count() const { return bytes_.size() / record_; }
   std::uint16_t Word(std::size_t index, std::size_t offset) const {
     const std::uint8_t* at = &bytes_[index * record_ + offset];
@@ -98,44 +100,66 @@ class Records {
   std::uint32_t Long(std::size_t index, std::size_t offset) const { return Le32(&bytes_[index * record_ + offset]); }
 
  private:
-  const std::vector<std::uint8_t>& bytes_;
+  std::span<const std::uint8_t> bytes_;
   std::uint32_t record_;
 };
 
-// Each record of `headers` names where its zones (or generators, or modulators) begin in
-// `into`, the word at `offset`; the closing record where the last ends. The synthesiser gives
-// up on the whole soundfont when they run backwards or past the table they point into.
-void CheckIndices(const Records& headers, std::size_t offset, const Records& into, std::string_view from,
+// Each record of `headers` names where its zones (or generators, or modulators) begin in a
+// table of `count` records, the word at `offset`; the closing record where the last ends. The
+// synthesiser gives up on the whole soundfont when they run backwards or past the table they
+// point into.
+void CheckIndices(const Records& headers, std::size_t offset, std::size_t count, std::string_view from,
                   std::string_view to, const std::string& path) {
   for (std::size_t i = 0; i < headers.Count(); ++i)
-    if ((i > 0 && headers.Word(i, offset) < headers.Word(i - 1, offset)) || headers.Word(i, offset) >= into.Count())
+    if ((i > 0 && headers.Word(i, offset) < headers.Word(i - 1, offset)) || headers.Word(i, offset) >= count)
       Refuse("Таблица " + std::string(from) + " звукового шрифта ссылается мимо таблицы " + std::string(to), path);
 }
 
-// Each generator of `generators` of the kind `kind` names a record of `named`, which has one
-// closing record more than it names.
-void CheckNamed(const Records& generators, std::uint16_t kind, const Records& named, const std::string& what,
-                const std::string& path) {
-  for (std::size_t i = 0; i + 1 < generators.Count(); ++i)
-    if (generators.Word(i, 0) == kind && generators.Word(i, 2) + std::size_t{1} >= named.Count())
-      Refuse(what + " № " + std::to_string(generators.Word(i, 2)) + ", которого в звуковом шрифте нет", path);
+// Generators read at a time: the generator tables are most of a large soundfont's preset
+// data, and are only looked through, never held whole.
+constexpr std::size_t kGeneratorsAtOnce = 4096;
+
+// Each generator of the table `generators` of the kind `kind` names a record of `named`, which
+// has one closing record more than it names.
+void CheckNamed(const FontReader& font, const Chunk& generators, std::uint16_t kind, const Records& named,
+                const std::string& what, const std::string& path) {
+  // The closing generator names nothing.
+  const std::size_t count = generators.size / 4 - 1;
+  for (std::size_t first = 0; first < count; first += kGeneratorsAtOnce) {
+    const std::size_t many = std::min(kGeneratorsAtOnce, count - first);
+    const std::vector<std::uint8_t> bytes = font.Read(generators.at + first * 4, many * 4);
+    const Records some(bytes, 4);
+    for (std::size_t i = 0; i < many; ++i)
+      if (some.Word(i, 0) == kind && some.Word(i, 2) + std::size_t{1} >= named.Count())
+        Refuse(what + " № " + std::to_string(some.Word(i, 2)) + ", которого в звуковом шрифте нет", path);
+  }
 }
+
+// The tables whose records are looked at one by one, and so held whole; of the others, the
+// generators are looked through a piece at a time and the modulators only counted.
+constexpr std::array<std::string_view, 5> kHeldTables{"phdr", "pbag", "inst", "ibag", "shdr"};
+
+// The preset tables, each where it lies in the file, and those held.
+struct PresetTables {
+  std::array<Chunk, kTables.size()> chunks;
+  std::array<std::vector<std::uint8_t>, kTables.size()> bytes;
+};
 
 // The presets' zones, the instruments' zones and their generators as the synthesiser follows
 // them from a preset down to a sample.
-void CheckReferences(const std::array<std::vector<std::uint8_t>, kTables.size()>& tables, const std::string& path) {
-  const auto table = [&tables](std::size_t t) { return Records(tables[t], kTables[t].second); };
-  const Records phdr = table(0), pbag = table(1), pmod = table(2), pgen = table(3);
-  const Records inst = table(4), ibag = table(5), imod = table(6), igen = table(7), shdr = table(8);
-  CheckIndices(phdr, 24, pbag, "phdr", "pbag", path);
-  CheckIndices(pbag, 0, pgen, "pbag", "pgen", path);
-  CheckIndices(pbag, 2, pmod, "pbag", "pmod", path);
-  CheckIndices(inst, 20, ibag, "inst", "ibag", path);
-  CheckIndices(ibag, 0, igen, "ibag", "igen", path);
-  CheckIndices(ibag, 2, imod, "ibag", "imod", path);
+void CheckReferences(const FontReader& font, const PresetTables& tables, const std::string& path) {
+  const auto table = [&tables](std::size_t t) { return Records(tables.bytes[t], kTables[t].second); };
+  const auto count = [&tables](std::size_t t) { return tables.chunks[t].size / kTables[t].second; };
+  const Records phdr = table(0), pbag = table(1), inst = table(4), ibag = table(5), shdr = table(8);
+  CheckIndices(phdr, 24, pbag.Count(), "phdr", "pbag", path);
+  CheckIndices(pbag, 0, count(3), "pbag", "pgen", path);
+  CheckIndices(pbag, 2, count(2), "pbag", "pmod", path);
+  CheckIndices(inst, 20, ibag.Count(), "inst", "ibag", path);
+  CheckIndices(ibag, 0, count(7), "ibag", "igen", path);
+  CheckIndices(ibag, 2, count(6), "ibag", "imod", path);
   constexpr std::uint16_t kInstrument = 41, kSampleId = 53;
-  CheckNamed(pgen, kInstrument, inst, "Пресет ссылается на инструмент", path);
-  CheckNamed(igen, kSampleId, shdr, "Инструмент ссылается на образец", path);
+  CheckNamed(font, tables.chunks[3], kInstrument, inst, "Пресет ссылается на инструмент", path);
+  CheckNamed(font, tables.chunks[7], kSampleId, shdr, "Инструмент ссылается на образец", path);
 }
 
 // Every sample lies inside the sample data, and in the file, not in a synthesiser's ROM; one
@@ -195,7 +219,7 @@ void CheckFont(const FontReader& font, const std::string& path) {
 
   const Chunk presets = font.List("pdta", samples.at + samples.size + (samples.size & 1), end);
   if (presets.size > kMaxPresetTableBytes) Refuse("Таблицы пресетов звукового шрифта слишком велики", path);
-  std::array<std::vector<std::uint8_t>, kTables.size()> tables;
+  PresetTables tables;
   std::uint64_t at = presets.at;
   for (std::size_t t = 0; t < kTables.size(); ++t) {
     const auto& [name, record] = kTables[t];
@@ -206,11 +230,12 @@ void CheckFont(const FontReader& font, const std::string& path) {
     const std::uint32_t least = name == "phdr" || name == "inst" || name == "shdr" ? 2 : 1;
     if (table.size % record != 0 || table.size < least * record)
       Refuse("Таблица " + std::string(name) + " звукового шрифта неполна", path);
-    tables[t] = font.Read(table.at, table.size);
+    tables.chunks[t] = table;
+    if (std::ranges::find(kHeldTables, name) != kHeldTables.end()) tables.bytes[t] = font.Read(table.at, table.size);
     at = table.at + table.size;
   }
-  CheckReferences(tables, path);
-  CheckSamples(Records(tables[8], kTables[8].second), sampleCount, path);
+  CheckReferences(font, tables, path);
+  CheckSamples(Records(tables.bytes[8], kTables[8].second), sampleCount, path);
 }
 
 }  // namespace

@@ -32,12 +32,13 @@ std::string SampleHeader(std::uint32_t start, std::uint32_t end, std::uint16_t k
 }
 
 // A soundfont of one sample, `samples` samples of sample data; `sampleEnd` is where its
-// header says the sample ends, and `pgen` the preset generators' table.
-std::string Font(std::uint32_t samples, std::uint32_t sampleEnd, const std::string& pgen = std::string(8, '\0')) {
+// header says the sample ends, and `pgen` and `igen` the preset and instrument generators.
+std::string Font(std::uint32_t samples, std::uint32_t sampleEnd, const std::string& pgen = std::string(8, '\0'),
+                 const std::string& igen = std::string(8, '\0')) {
   const std::string presets = Chunk("phdr", std::string(2 * 38, '\0')) + Chunk("pbag", std::string(8, '\0')) +
                               Chunk("pmod", std::string(20, '\0')) + Chunk("pgen", pgen) +
                               Chunk("inst", std::string(2 * 22, '\0')) + Chunk("ibag", std::string(8, '\0')) +
-                              Chunk("imod", std::string(20, '\0')) + Chunk("igen", std::string(8, '\0')) +
+                              Chunk("imod", std::string(20, '\0')) + Chunk("igen", igen) +
                               Chunk("shdr", SampleHeader(0, sampleEnd) + std::string(46, '\0'));
   const std::string body = "sfbk" + List("INFO", Chunk("ifil", Le32(0x00010002))) +
                            List("sdta", Chunk("smpl", std::string(2 * samples, '\0'))) + List("pdta", presets);
@@ -45,6 +46,13 @@ std::string Font(std::uint32_t samples, std::uint32_t sampleEnd, const std::stri
 }
 
 // The message that stopped the look at the soundfont at `path`, or none.
+// `before` generators naming nothing, then one naming sample `sample`, then the closing one.
+std::string GeneratorsNaming(std::size_t before, std::uint16_t sample, bool closing) {
+  constexpr std::uint16_t kSampleId = 53;
+  const std::string naming = {static_cast<char>(kSampleId), '\0', static_cast<char>(sample), static_cast<char>(sample >> 8)};
+  return std::string(4 * before, '\0') + naming + (closing ? "" : std::string(4, '\0'));
+}
+
 std::string Refusal(const std::string& path) {
   try {
     CheckSoundFont(path);
@@ -72,6 +80,10 @@ TEST(SoundFont, OnlyASoundFontWholeToItsSamplesPasses) {
       {"no sample data", Font(100, 100).replace(48, 4, "smpX"), "В звуковом шрифте нет отсчётов звука"},
       {"a sample past the sample data", Font(100, 101), "Образец № 0 звукового шрифта лежит вне его отсчётов"},
       {"a table of broken records", Font(100, 100, std::string(6, '\0')), "Таблица pgen звукового шрифта неполна"},
+      // The one sample is № 0; the generators are looked through by thousands.
+      {"a sample not there named far down the generators", Font(100, 100, std::string(8, '\0'), GeneratorsNaming(5000, 1, false)),
+       "Инструмент ссылается на образец № 1, которого в звуковом шрифте нет"},
+      {"the closing generator naming one", Font(100, 100, std::string(8, '\0'), GeneratorsNaming(4096, 1, true)), ""},
       {"no preset tables", Font(100, 100).substr(0, 58), "Звуковой шрифт оборван"},
       {"random bytes", std::string(4096, '\x5A'), "Это не звуковой шрифт SoundFont"},
       {"empty", "", "Это не звуковой шрифт SoundFont"},
