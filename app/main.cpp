@@ -63,7 +63,8 @@ XConnection OpenDisplay(const std::string& display, std::string& why) {
 // missing one is reported where it is missing.
 std::string SoundModules() {
   const QString folder = QCoreApplication::applicationDirPath();
-  const bool built = QFile::exists(folder + "/kvartulin_sound.so") || QFile::exists(folder + "/kvartulin_sound_check.so");
+  const bool built =
+      QFile::exists(folder + "/kvartulin_sound.so") || QFile::exists(folder + "/kvartulin_sound_check.so");
   return (built ? folder : folder + "/" KVARTULIN_MODULE_FROM_PROGRAM).toStdString();
 }
 

@@ -29,8 +29,8 @@ bool FilledByAnother(const TForm1& form, Id screen) {
   const Rect outer{0, 0, Spec(screen).rect.width, Spec(screen).rect.height};
   for (const ControlSpec& c : kLayout)
     if (c.container == screen && c.id != screen && c.kind == Kind::Panel && form.Visible(c.id) &&
-        c.rect.left <= outer.left && c.rect.top <= outer.top &&
-        c.rect.left + c.rect.width >= outer.width && c.rect.top + c.rect.height >= outer.height)
+        c.rect.left <= outer.left && c.rect.top <= outer.top && c.rect.left + c.rect.width >= outer.width &&
+        c.rect.top + c.rect.height >= outer.height)
       return true;
   return false;
 }
@@ -110,7 +110,9 @@ Sight Look(const TForm1& form) {
   return sight;
 }
 
-std::string ItemName(Id item) { return std::string(Spec(item).text) + " — предмет № " + std::string(SlotText(SlotOf(item))); }
+std::string ItemName(Id item) {
+  return std::string(Spec(item).text) + " — предмет № " + std::string(SlotText(SlotOf(item)));
+}
 
 std::string ItemWriting(Id item) {
   if (item != PasswordNoteHeld) return {};
@@ -155,7 +157,8 @@ std::string Arrival(const TForm1& form, Location location, ToldActions* told) {
   std::vector<std::string_view> known, fresh;
   for (const ControlSpec& c : kLayout) {
     const ControlSpec& box = Spec(c.container);
-    if (c.kind != Kind::Button || box.kind != Kind::GroupBox || box.container != panel || !OnScreen(form, c.id)) continue;
+    if (c.kind != Kind::Button || box.kind != Kind::GroupBox || box.container != panel || !OnScreen(form, c.id))
+      continue;
     const bool isNew = told && !(*told)[Index(c.id)];
     (isNew ? fresh : known).push_back(Trimmed(c.text));
     if (told) (*told)[Index(c.id)] = true;
@@ -169,7 +172,8 @@ std::string Surroundings(const TForm1& form) {
   // The topmost screen in front, as the About panel lies over all and the prompt over its place.
   for (auto c = kLayout.rbegin(); c != kLayout.rend(); ++c) {
     if (!IsScreen(c->id) || !InFront(form, c->id)) continue;
-    if (const std::optional<Location> location = PlaceOf(c->id); location && LocationOf(c->id)) return Arrival(form, *location);
+    if (const std::optional<Location> location = PlaceOf(c->id); location && LocationOf(c->id))
+      return Arrival(form, *location);
     return ScreenText(form, c->id);
   }
   return {};

@@ -25,8 +25,7 @@ Rect InWindow(Id id) {
 }
 
 bool Contains(const Rect& outer, const Rect& inner) {
-  return inner.left >= outer.left && inner.top >= outer.top &&
-         inner.left + inner.width <= outer.left + outer.width &&
+  return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
          inner.top + inner.height <= outer.top + outer.height;
 }
 
@@ -38,8 +37,8 @@ bool Covered(const TForm1& form, Id id) {
   for (Id level = id; level != Id::Form1; level = Spec(level).container) {
     for (std::size_t i = Index(level) + 1; i < kControlCount; ++i) {
       const ControlSpec& above = kLayout[i];
-      if (above.container == Spec(level).container && above.kind == Kind::Panel &&
-          form.Visible(above.id) && Contains(InWindow(above.id), r))
+      if (above.container == Spec(level).container && above.kind == Kind::Panel && form.Visible(above.id) &&
+          Contains(InWindow(above.id), r))
         return true;
     }
   }

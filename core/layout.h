@@ -16,6 +16,7 @@
 
 namespace kvartulin {
 
+// clang-format off
 enum class Kind : std::uint8_t {
   Window, Panel, GroupBox, Button, Label, Edit, Memo, RadioGroup, Picture, SoundChannel,
   MenuBar, MenuItem,
@@ -27,6 +28,7 @@ enum class Colour : std::uint8_t {
   MoneyGreen, SkyBlue, Black, ButtonFace, DarkShadow3D, InfoBackground,
   GradientActiveCaption, GradientInactiveCaption,
 };
+// clang-format on
 
 enum class Font : std::uint8_t {
   Default,       // "MS Sans Serif", 11 px, window-text colour
@@ -39,6 +41,7 @@ enum class Font : std::uint8_t {
 enum class Cursor : std::uint8_t { Arrow, Hand, Cross };
 
 // The 29 distinct pictures; five of them are shown by two controls.
+// clang-format off
 enum class Pic : std::uint8_t {
   None,
   Classroom, EntranceHall, SecretaryOffice, Staircase, Toilet, Cloakroom,
@@ -47,6 +50,7 @@ enum class Pic : std::uint8_t {
   BlankPaper, PhoneNumberScrap, MobilePhone, CloakroomKey, Rag, CigarettePack,
   LighterClosed, LighterOpen, LitCigarette, Diskette, PasswordNote, Toner, Certificate,
 };
+// clang-format on
 inline constexpr std::size_t kPictureCount = static_cast<std::size_t>(Pic::Certificate);
 
 struct Rect {
@@ -57,14 +61,14 @@ struct Style {
   Colour colour = Colour::Inherit;
   Font font = Font::Default;
   Cursor cursor = Cursor::Arrow;
-  bool centred = false;      // labels: text centred in the label
-  bool seeThrough = false;   // labels: no background of their own
+  bool centred = false;     // labels: text centred in the label
+  bool seeThrough = false;  // labels: no background of their own
   Pic picture = Pic::None;
   bool transparent = false;  // pictures: key colour left out
   bool autoSize = false;     // pictures take their picture's size, labels their text's width
   int tab = -1;              // keyboard focus order within the container
   bool readOnly = false;
-  bool flat = false;         // edit boxes: flat border
+  bool flat = false;            // edit boxes: flat border
   std::string_view items = {};  // radio groups: items, one a line
 };
 
@@ -92,9 +96,11 @@ constexpr Rect Placed(Id id, Rect rect) {
   return rect;
 }
 
+// clang-format off
 #define KVARTULIN_ROW(name, kind, container, left, top, width, height, start, text, ...) \
   ControlSpec{Id::name, #name, Kind::kind, Id::container, Placed(Id::name, {left, top, width, height}), start, text, \
               Style{__VA_ARGS__}},
+// clang-format on
 inline constexpr std::array kLayout{KVARTULIN_LAYOUT(KVARTULIN_ROW)};
 #undef KVARTULIN_ROW
 

@@ -18,6 +18,7 @@ struct LocationSpec {
   Id ambience;
 };
 
+// clang-format off
 //                                     location                 panel       button       ambience
 inline constexpr std::array kLocations{
     LocationSpec{Location::Informatics,   Id::Panel1, Id::Button1, Id::MediaPlayer5},
@@ -27,6 +28,7 @@ inline constexpr std::array kLocations{
     LocationSpec{Location::Toilet,        Id::Panel5, Id::Button5, Id::MediaPlayer9},
     LocationSpec{Location::Wardrobe,      Id::Panel6, Id::Button6, Id::MediaPlayer10},
 };
+// clang-format on
 
 constexpr const LocationSpec& SpecOf(Location l) { return kLocations[static_cast<std::size_t>(l)]; }
 

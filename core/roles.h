@@ -35,7 +35,7 @@ inline constexpr Id InventoryBox = Id::GroupBox3;
 inline constexpr Id ItemActionsBox = Id::GroupBox4;
 inline constexpr Id DialogueBox = Id::Memo1;
 inline constexpr Id CombineButton = Id::Button7;  // "Совместить"
-inline constexpr Id ApplyButton = Id::Button8;    // "Применить к персоне в данной локации "
+inline constexpr Id ApplyButton = Id::Button8;  // "Применить к персоне в данной локации "
 // The places, each a panel reached by its button
 inline constexpr Id TheClassroom = SpecOf(Location::Informatics).panel;
 inline constexpr Id TheSchoolExit = SpecOf(Location::SchoolExit).panel;
@@ -61,7 +61,7 @@ inline constexpr Id SecretarysRoomBackdrop = Id::Image8;
 inline constexpr Id FirstCodeBox = Id::Edit5;
 inline constexpr Id SecondCodeBox = Id::Edit6;
 inline constexpr Id ThirdCodeBox = Id::Edit7;
-inline constexpr Id CombineFirstBox = Id::Edit1;  // "Предмет №"
+inline constexpr Id CombineFirstBox = Id::Edit1;   // "Предмет №"
 inline constexpr Id CombineSecondBox = Id::Edit2;  // "с предмметом №"
 inline constexpr Id ApplyBox = Id::Edit3;
 inline constexpr Id PasswordBox = Id::Edit4;

@@ -14,8 +14,7 @@ inline constexpr std::string_view kWindowCaption =
 
 inline constexpr std::string_view kCreditsLine = "Чердак Софт - cherdak.example - Kvart";
 
-inline constexpr std::string_view kAddonsLine =
-    " Аддоны, патчи и новые версии на cherdak.example";
+inline constexpr std::string_view kAddonsLine = " Аддоны, патчи и новые версии на cherdak.example";
 
 inline constexpr std::string_view kAboutLines =
     "Квартулин.\n"

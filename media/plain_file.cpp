@@ -40,7 +40,8 @@ int OpenPlainFile(const std::string& path, std::uint64_t& size, SoundOpenError::
   if (file < 0) {
     const int error = errno;
     // A socket is refused by the opening itself; it is no file, as a pipe or a device is not.
-    if (error == ENXIO && stat(path.c_str(), &about) == 0 && S_ISSOCK(about.st_mode)) throw SoundOpenError(cause, notAFile);
+    if (error == ENXIO && stat(path.c_str(), &about) == 0 && S_ISSOCK(about.st_mode))
+      throw SoundOpenError(cause, notAFile);
     throw SoundOpenError(cause, CannotOpen(path, error));
   }
   const int error = fstat(file, &about) != 0 ? errno : S_ISDIR(about.st_mode) ? EISDIR : 0;

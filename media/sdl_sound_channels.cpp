@@ -52,7 +52,8 @@ SdlSoundChannels::SdlSoundChannels() {
     Mix_QuerySpec(&format_.rate, &sampleFormat, &format_.channels);
     if (sampleFormat != AUDIO_S16LSB) format_ = {};
     Mix_AllocateChannels(static_cast<int>(kChannelCount));
-    if (Mix_SetSoundFonts(SoundFontPath().c_str()) == 0) throw SoundOpenError(SoundOpenError::Cause::Device, Mix_GetError());
+    if (Mix_SetSoundFonts(SoundFontPath().c_str()) == 0)
+      throw SoundOpenError(SoundOpenError::Cause::Device, Mix_GetError());
     for (const ControlSpec& spec : kLayout)
       if (spec.kind == Kind::SoundChannel) Open(spec.id, spec.text);
     // The device already runs, and the hook reads the channels on its thread: it is hooked only
@@ -100,8 +101,7 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
     // or refuses it in its own words.
     if (const std::span<const std::uint8_t> samples = SamplesAsTheyPlay(bytes, format_); !samples.empty())
       channel.chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size()));
-    else
-      channel.chunk = Mix_LoadWAV_RW(file->stream(), SDL_FALSE);
+    else channel.chunk = Mix_LoadWAV_RW(file->stream(), SDL_FALSE);
     if (channel.chunk == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(MixerMessage(), name));
     channel.mixerChannel = static_cast<int>(opened_);
     // The mixer takes a wave with no samples, or fewer than it announces, and plays silence.

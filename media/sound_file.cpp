@@ -195,7 +195,7 @@ namespace {
 
 // Where the samples of a wave that plays as it lies begin, and how many bytes they take.
 std::optional<std::pair<std::size_t, std::size_t>> SampleBlockAsItPlays(std::span<const std::uint8_t> head,
-                                                                         std::uint64_t fileSize, PcmFormat format) {
+                                                                        std::uint64_t fileSize, PcmFormat format) {
   if (format.channels <= 0) return std::nullopt;
   Reader wave(head, 0, fileSize);
   if (wave.Tag() != "RIFF" || wave.LittleEndian(4) != fileSize - 8 || wave.Tag() != "WAVE") return std::nullopt;

@@ -80,10 +80,12 @@ class FontReader {
 };
 
 // The preset tables in the order they must come, with the size of one record of each.
+// clang-format off
 constexpr std::array<std::pair<std::string_view, std::uint32_t>, 9> kTables{{
     {"phdr", 38}, {"pbag", 4}, {"pmod", 10}, {"pgen", 4}, {"inst", 22},
     {"ibag", 4}, {"imod", 10}, {"igen", 4}, {"shdr", 46},
 }};
+// clang-format on
 
 // No soundfont's preset tables come near this; a file that says otherwise is not read further.
 constexpr std::uint32_t kMaxPresetTableBytes = 16u << 20;

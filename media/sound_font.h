@@ -11,10 +11,11 @@ namespace kvartulin {
 std::string SoundFontPath();
 
 // Throws SoundOpenError naming the soundfont at `path` when it cannot be opened, when it is of
-// a version the synthesiser does not read (2 and 3 it does), or when its chunks (the RIFF header, its three lists in their order, the sample data, the nine preset
-// tables) do not lie whole inside the file with tables of whole records, when a table points
-// past another (zones, generators, instruments, samples), or when its samples would sound
-// nothing: one reaches past the sample data or lies in a synthesiser's ROM, or all are empty.
+// a version the synthesiser does not read (2 and 3 it does), or when its chunks (the RIFF
+// header, its three lists in their order, the sample data, the nine preset tables) do not lie
+// whole inside the file with tables of whole records, when a table points past another (zones,
+// generators, instruments, samples), or when its samples would sound nothing: one reaches past
+// the sample data or lies in a synthesiser's ROM, or all are empty.
 void CheckSoundFont(const std::string& path);
 
 }  // namespace kvartulin

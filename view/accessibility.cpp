@@ -54,8 +54,7 @@ QAccessible::Role RoleOf(Id id) {
     case Kind::GroupBox:
     case Kind::RadioGroup: return QAccessible::Grouping;
     case Kind::Label: return QAccessible::StaticText;
-    case Kind::Picture:
-      return Handles(id, Event::Click) ? QAccessible::Button : QAccessible::Graphic;
+    case Kind::Picture: return Handles(id, Event::Click) ? QAccessible::Button : QAccessible::Graphic;
     default: return QAccessible::Client;
   }
 }

@@ -19,9 +19,12 @@ inline const QColor kDarkShadow{64, 64, 64};
 // the button face, edged light above and left, shadow and dark shadow below and right, as
 // the panels and group boxes are drawn.
 inline QPalette ClassicPalette(QPalette palette) {
-  for (auto [role, colour] : {std::pair{QPalette::Window, kButtonFace}, {QPalette::Button, kButtonFace},
-                              {QPalette::Light, kBevelLight}, {QPalette::Midlight, kButtonFace},
-                              {QPalette::Mid, kBevelShadow}, {QPalette::Dark, kBevelShadow},
+  for (auto [role, colour] : {std::pair{QPalette::Window, kButtonFace},
+                              {QPalette::Button, kButtonFace},
+                              {QPalette::Light, kBevelLight},
+                              {QPalette::Midlight, kButtonFace},
+                              {QPalette::Mid, kBevelShadow},
+                              {QPalette::Dark, kBevelShadow},
                               {QPalette::Shadow, kDarkShadow}})
     palette.setColor(role, colour);
   return palette;

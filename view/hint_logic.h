@@ -26,9 +26,9 @@ class HintLogic {
   std::optional<std::int64_t> NextDeadline() const;
 
  private:
-  std::optional<Id> under_;    // hinted control under the pointer
-  std::optional<Id> shown_;    // hint on screen
-  bool spent_ = false;         // the hint of `under_` was shown or dismissed already
+  std::optional<Id> under_;  // hinted control under the pointer
+  std::optional<Id> shown_;  // hint on screen
+  bool spent_ = false;       // the hint of `under_` was shown or dismissed already
   std::int64_t restingSince_ = 0;
   std::int64_t shownAt_ = 0;
 };

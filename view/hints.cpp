@@ -25,10 +25,8 @@ class RealTime : public HintClock {
   std::int64_t Now() const override { return clock_.elapsed(); }
   void SetAlarm(std::optional<std::int64_t> at, std::function<void()> ring) override {
     ring_ = std::move(ring);
-    if (at)
-      alarm_.start(static_cast<int>(std::max<std::int64_t>(0, *at - Now())));
-    else
-      alarm_.stop();
+    if (at) alarm_.start(static_cast<int>(std::max<std::int64_t>(0, *at - Now())));
+    else alarm_.stop();
   }
 
  private:

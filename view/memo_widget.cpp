@@ -58,8 +58,8 @@ void MemoWidget::keyPressEvent(QKeyEvent* event) {
   // The editor types in more than printable letters: a pair that makes an emoji, marks that
   // steer the writing direction, private-use characters. Only control characters other than
   // a new line and a tab add nothing.
-  const bool adds = !typed.isEmpty() && (typed.front().category() != QChar::Other_Control ||
-                                         typed.front() == '\r' || typed.front() == '\t');
+  const bool adds = !typed.isEmpty() && (typed.front().category() != QChar::Other_Control || typed.front() == '\r' ||
+                                         typed.front() == '\t');
   if (adds && !isReadOnly() && Room() < typed.size() && !event->matches(QKeySequence::Paste)) {
     event->accept();
     return;

@@ -42,9 +42,7 @@ const Picture::Rendition& Picture::For(qreal ratio) const {
 
 QRgb Picture::keyColour(qreal ratio) const { return BottomLeft(For(ratio).image); }
 
-bool Picture::NeedsDecode(qreal ratio) const {
-  return kind_ == PictureKind::Jpeg && For(ratio).state == State::Stored;
-}
+bool Picture::NeedsDecode(qreal ratio) const { return kind_ == PictureKind::Jpeg && For(ratio).state == State::Stored; }
 
 QString Picture::Decode(qreal ratio) { return Read(For(ratio)); }
 
@@ -58,7 +56,10 @@ QString Picture::Read(Rendition& rendition) const {
   const QSize expected = size_ * rendition.scale;
   if (QSize(decoded.value.width, decoded.value.height) != expected)
     return QString("%1x%2 instead of %3x%4")
-        .arg(decoded.value.width).arg(decoded.value.height).arg(expected.width()).arg(expected.height());
+        .arg(decoded.value.width)
+        .arg(decoded.value.height)
+        .arg(expected.width())
+        .arg(expected.height());
   rendition.Keep(decoded.value);
   return {};
 }
@@ -83,7 +84,8 @@ void Picture::Draw(QPainter& painter, bool transparent) {
   Rendition& rendition = For(painter.device()->devicePixelRatio());
   // A bitmap reads in a moment: its sharp rendering is read by its first draw.
   if (kind_ == PictureKind::Bitmap)
-    if (const QString error = Read(rendition); !error.isEmpty()) qWarning("bitmap at %dx: %s", rendition.scale, qPrintable(error));
+    if (const QString error = Read(rendition); !error.isEmpty())
+      qWarning("bitmap at %dx: %s", rendition.scale, qPrintable(error));
   if (rendition.state != State::Ready) return;
   if (kind_ == PictureKind::Jpeg || !transparent) {
     painter.drawImage(0, 0, rendition.image);

@@ -24,7 +24,6 @@
 namespace kvartulin {
 namespace {
 
-
 // A button of Qt's whose focus mark shows only while the window shows marks (the style draws
 // the mark wherever it sees the focus); `kElement` is how the style draws it.
 template <class Button, QStyle::ControlElement kElement>
@@ -45,7 +44,8 @@ class KeysMarked : public Button {
 // does: a player on the keyboard needs no default button to press it.
 class ButtonWidget : public KeysMarked<QPushButton, QStyle::CE_PushButton> {
  public:
-  ButtonWidget(const ControlSpec& spec, ControlEvents& events, QWidget* parent) : KeysMarked(ToQString(spec.text), parent) {
+  ButtonWidget(const ControlSpec& spec, ControlEvents& events, QWidget* parent)
+      : KeysMarked(ToQString(spec.text), parent) {
     setFont(FontOf(spec.style.font));
     connect(this, &QPushButton::clicked, this, [&events, id = spec.id] { events.OnEvent(id, Event::Click); });
   }
@@ -54,7 +54,8 @@ class ButtonWidget : public KeysMarked<QPushButton, QStyle::CE_PushButton> {
   void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
   void keyPressEvent(QKeyEvent* event) override {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return QPushButton::keyPressEvent(event);
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return QPushButton::keyPressEvent(event);
     if (!event->isAutoRepeat()) click();
   }
 };
@@ -148,9 +149,8 @@ QWidget* MakeEdit(const ControlSpec& spec, ControlEvents& events, QWidget* paren
   if (spec.style.flat) edit->setStyleSheet("QLineEdit { border: 1px solid black; background: white; }");
   // Every change reaches the game, however it was made: typed, pasted or put in by a screen
   // reader.
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [&events, id = spec.id](const QString& text) {
-    events.OnTextEdited(id, text.toStdString());
-  });
+  QObject::connect(edit, &QLineEdit::textChanged, edit,
+                   [&events, id = spec.id](const QString& text) { events.OnTextEdited(id, text.toStdString()); });
   return edit;
 }
 

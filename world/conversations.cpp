@@ -97,8 +97,7 @@ void TForm1::Button15Click() {
 
 void TForm1::Button26Click() {
   Hide(AskForACigarette);
-  SayLine(
-      "Да на, бери хоть всю пачку, чувак! Для кул-хацкера ничего не жалко... (мда.. Тумо явно скурил лишнего...)");
+  SayLine("Да на, бери хоть всю пачку, чувак! Для кул-хацкера ничего не жалко... (мда.. Тумо явно скурил лишнего...)");
   Show(PackHeld);
 }
 
@@ -107,8 +106,7 @@ void TForm1::Button26Click() {
 void TForm1::Button16Click() {
   flags.TeasedAttendant = 1;
   Hide(CallTheAttendantALamer);
-  SayLine(
-      "Гарсу: Сам ты ламер! Алкаш грёбаный. Вот щас заклинание скастую и как пульну в тебя файербольчиком...");
+  SayLine("Гарсу: Сам ты ламер! Алкаш грёбаный. Вот щас заклинание скастую и как пульну в тебя файербольчиком...");
 }
 
 void TForm1::Button17Click() {

@@ -39,7 +39,8 @@ constexpr std::string_view kPaperAccepted =
     "Конечно, бумага поганенькая... ты что у Мирель Дюсо брал?... Ну да сойдёт. Теперь мне нужен бланк, чтобы "
     "напечатать форму для справки. Он на сервере в кабинете информатики. Думаю, учительница даст его тебе без "
     "особых препирательств...";
-constexpr std::string_view kTonerRunOut = "Ладно... сейчас напечатаю... О НЕТ! У меня закончился тонер! Всё дело в нём!";
+constexpr std::string_view kTonerRunOut =
+    "Ладно... сейчас напечатаю... О НЕТ! У меня закончился тонер! Всё дело в нём!";
 constexpr std::string_view kCertificateGiven = "Отлично! Вот тебе твоя справка! И свали отсюда нафиг!!!";
 constexpr std::string_view kGuardLetsOut = "Охранник: ладноуж... Выходи!";
 constexpr std::string_view kNoteGiven =

@@ -36,16 +36,14 @@ void TForm1::TravelTo(Location location) {
       }
       break;
     case Location::Wardrobe:
-      if (flags.GuardWarned == 1 && flags.TeasedAttendant == 1 && flags.AskedSecretary == 1 &&
-          flags.AskedSmoker == 1 && flags.AskedCleaner == 1 && flags.AskedWayOut == 0 && flags.GuardAway == 0)
+      if (flags.GuardWarned == 1 && flags.TeasedAttendant == 1 && flags.AskedSecretary == 1 && flags.AskedSmoker == 1 &&
+          flags.AskedCleaner == 1 && flags.AskedWayOut == 0 && flags.GuardAway == 0)
         Show(AskTheWayOut);
       break;
-    default:
-      break;
+    default: break;
   }
 
-  for (const LocationSpec& each : kLocations)
-    each.location == location ? Show(each.panel) : Hide(each.panel);
+  for (const LocationSpec& each : kLocations) each.location == location ? Show(each.panel) : Hide(each.panel);
 }
 
 void TForm1::Button1Click() { TravelTo(Location::Informatics); }

@@ -48,10 +48,8 @@ struct Shown {
     return static_cast<QPlainTextEdit*>(widget())->toPlainText();
   }
   void SetText(const QString& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
-      edit->setText(text);
-    else
-      static_cast<QPlainTextEdit*>(widget())->setPlainText(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget())) edit->setText(text);
+    else static_cast<QPlainTextEdit*>(widget())->setPlainText(text);
     QTest::keyClick(widget(), Qt::Key_End, Qt::ControlModifier);
     QCoreApplication::processEvents();
   }

@@ -113,9 +113,9 @@ void RegisterAll() {
     const char* place;
     Id button, panel, background;
   } visits[] = {
-      {"classroom", Id::Button1, Id::Panel1, Id::Image1},  {"entrance_hall", Id::Button2, Id::Panel2, Id::Image3},
-      {"secretary", Id::Button3, Id::Panel3, Id::Image8},  {"staircase", Id::Button4, Id::Panel4, Id::Image7},
-      {"toilet", Id::Button5, Id::Panel5, Id::Image6},     {"cloakroom", Id::Button6, Id::Panel6, Id::Image5},
+      {"classroom", Id::Button1, Id::Panel1, Id::Image1}, {"entrance_hall", Id::Button2, Id::Panel2, Id::Image3},
+      {"secretary", Id::Button3, Id::Panel3, Id::Image8}, {"staircase", Id::Button4, Id::Panel4, Id::Image7},
+      {"toilet", Id::Button5, Id::Panel5, Id::Image6},    {"cloakroom", Id::Button6, Id::Panel6, Id::Image5},
   };
   for (const auto& v : visits)
     benchmark::RegisterBenchmark((std::string("FirstVisit/") + v.place).c_str(), FirstVisitBench, v.button, v.panel,

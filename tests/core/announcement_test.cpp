@@ -38,9 +38,11 @@ TEST(Announcement, ArrivalTellsWhatIsSeenAndWhatCanBeDone) {
   const Case cases[]{
       {Location::Informatics, "Здесь: Мирель Дюсо, стоит у своего стола лицом к классу; Лист чистой бумаги. ",
        "Спросить у Мирель Дюсо разрешения посидеть на компьютере"},
-      {Location::SchoolExit, "Здесь: Злобный охранник, стоит у двери с дубинкой; Зажигалкка. ", "Попроситься выйти наружу"},
+      {Location::SchoolExit, "Здесь: Злобный охранник, стоит у двери с дубинкой; Зажигалкка. ",
+       "Попроситься выйти наружу"},
       {Location::SecretaryRoom, "Здесь: Листочек с телефоном школы. ", "Попросить записку"},
-      {Location::Staircase, "Здесь: Уборщица, стоит посреди площадки в фартуке. ", "Попросить уборщицу вымыть лестницу почище"},
+      {Location::Staircase, "Здесь: Уборщица, стоит посреди площадки в фартуке. ",
+       "Попросить уборщицу вымыть лестницу почище"},
       {Location::Toilet, "", "Спросить Тумо про самочуствие"},
       {Location::Wardrobe, "Здесь: Ключ от гардероба. ", "Сказать Гарсу, что он ламер."},
   };
@@ -51,8 +53,10 @@ TEST(Announcement, ArrivalTellsWhatIsSeenAndWhatCanBeDone) {
     SCOPED_TRACE(Spec(SpecOf(c.location).button).text);
     EXPECT_FALSE(SceneDescription(c.location).empty());
     const Id button = SpecOf(c.location).button;
-    EXPECT_EQ(Click(game, button, told), Place(c.location, std::string(c.there) + "Новое действие: " + std::string(c.action)));
-    EXPECT_EQ(Click(game, button, told), Place(c.location, std::string(c.there) + "Действие: " + std::string(c.action)));
+    EXPECT_EQ(Click(game, button, told),
+              Place(c.location, std::string(c.there) + "Новое действие: " + std::string(c.action)));
+    EXPECT_EQ(Click(game, button, told),
+              Place(c.location, std::string(c.there) + "Действие: " + std::string(c.action)));
   }
 }
 
@@ -65,16 +69,19 @@ TEST(Announcement, ActionsOfferedOutOfSightAreNewOnArrival) {
   for (Id place : {GoToTheSecretary, GoToTheStaircase, GoToTheCloakroom}) Click(game, place, told);
   game.form.flags = {.GuardWarned = 1, .AskedSecretary = 1, .TeasedAttendant = 1, .AskedSmoker = 1, .AskedCleaner = 1};
   EXPECT_EQ(Click(game, GoToTheCloakroom, told),
-            Place(Location::Wardrobe, "Здесь: Ключ от гардероба. Действие: Сказать Гарсу, что он ламер. Новое действие: "
-                                      "Задать вопрос о том, как выбраться из школы."));
+            Place(Location::Wardrobe,
+                  "Здесь: Ключ от гардероба. Действие: Сказать Гарсу, что он ламер. Новое действие: "
+                  "Задать вопрос о том, как выбраться из школы."));
   // The question answered offers two actions elsewhere: not told here.
   EXPECT_EQ(Click(game, AskTheWayOut, told).find("Новое"), std::string::npos);
   EXPECT_EQ(Click(game, GoToTheStaircase, told),
-            Place(Location::Staircase, "Здесь: Уборщица, стоит посреди площадки в фартуке. Действие: Попросить уборщицу "
-                                       "вымыть лестницу почище. Новое действие: Сказать, что гардероб открыт"));
+            Place(Location::Staircase,
+                  "Здесь: Уборщица, стоит посреди площадки в фартуке. Действие: Попросить уборщицу "
+                  "вымыть лестницу почище. Новое действие: Сказать, что гардероб открыт"));
   EXPECT_EQ(Click(game, GoToTheSecretary, told),
-            Place(Location::SecretaryRoom, "Здесь: Листочек с телефоном школы. Действие: Попросить записку. Новое действие: "
-                                           "Ещё раз попросить записку"));
+            Place(Location::SecretaryRoom,
+                  "Здесь: Листочек с телефоном школы. Действие: Попросить записку. Новое действие: "
+                  "Ещё раз попросить записку"));
 
   // Offered by a click where the player stands: new at once, and not again on coming back.
   Click(game, GoToTheSchoolExit, told);
@@ -84,15 +91,17 @@ TEST(Announcement, ActionsOfferedOutOfSightAreNewOnArrival) {
   EXPECT_EQ(Click(game, LieToTheGuard, told),
             "Охранник с перекошенным от страха лицом бросился на второй этаж... Новое действие: Ломануться в дверь!");
   // Upstairs, the guard who ran off is met again and threatens, after what is seen there.
-  EXPECT_EQ(Click(game, GoToTheClassroom, told),
-            Place(Location::Informatics,
-                  "Здесь: Мирель Дюсо, стоит у своего стола лицом к классу; Злобный охранник, стоит в классе с дубинкой; "
-                  "Лист чистой бумаги. Новое действие: Спросить у Мирель Дюсо разрешения посидеть на компьютере. "
-                  "Охранник: Если это ещё раз повторится, то я тебя своей дубинкой насмерть затыкаю!"));
+  EXPECT_EQ(
+      Click(game, GoToTheClassroom, told),
+      Place(Location::Informatics,
+            "Здесь: Мирель Дюсо, стоит у своего стола лицом к классу; Злобный охранник, стоит в классе с дубинкой; "
+            "Лист чистой бумаги. Новое действие: Спросить у Мирель Дюсо разрешения посидеть на компьютере. "
+            "Охранник: Если это ещё раз повторится, то я тебя своей дубинкой насмерть затыкаю!"));
   // Back at the door, the action offered there before is no longer new.
   EXPECT_EQ(Click(game, GoToTheSchoolExit, told),
-            Place(Location::SchoolExit, "Здесь: Злобный охранник, стоит у двери с дубинкой; Зажигалкка. Действие: "
-                                        "Ломануться в дверь!"));
+            Place(Location::SchoolExit,
+                  "Здесь: Злобный охранник, стоит у двери с дубинкой; Зажигалкка. Действие: "
+                  "Ломануться в дверь!"));
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(Click(game, PaperOnTheDesk, told),
               "Мирель Дюсо: Не трожь птичку, положь собачку! Я жду срочного звонка и мне, возможно прийдётся "
@@ -102,8 +111,9 @@ TEST(Announcement, ActionsOfferedOutOfSightAreNewOnArrival) {
 TEST(Announcement, ScreensThatComeToTheFrontAreNamedWithWhatIsWrittenOnThem) {
   Game game;
   ToldActions told;
-  EXPECT_EQ(Click(game, N5, told),
-            "О программе. Квартулин. Программирование и графика: Кирилл Туманов (Kvart). © Чердак Софт, 2003. cherdak.example");
+  EXPECT_EQ(
+      Click(game, N5, told),
+      "О программе. Квартулин. Программирование и графика: Кирилл Туманов (Kvart). © Чердак Софт, 2003. cherdak.example");
   EXPECT_EQ(Click(game, AboutOk, told), "");  // back to the lock, which was in front all along
   EXPECT_EQ(Click(game, EnterButton, told), "Квартулин. v 1.0.2");
   EXPECT_EQ(Click(game, OptionsWord, told), "Настройки");
@@ -120,9 +130,9 @@ TEST(Announcement, LookingAroundTellsTheScreenInFront) {
   game.Play();
   EXPECT_EQ(Surroundings(game.form), "Выберите локацию. Чердак Софт - cherdak.example - Kvart");
   game.form.Button2Click();
-  EXPECT_EQ(Surroundings(game.form),
-            Place(Location::SchoolExit, "Здесь: Злобный охранник, стоит у двери с дубинкой; Зажигалкка. Действие: "
-                                        "Попроситься выйти наружу"));
+  EXPECT_EQ(Surroundings(game.form), Place(Location::SchoolExit,
+                                           "Здесь: Злобный охранник, стоит у двери с дубинкой; Зажигалкка. Действие: "
+                                           "Попроситься выйти наружу"));
   game.form.N5Click();
   EXPECT_TRUE(Surroundings(game.form).starts_with("О программе. Квартулин."));
   game.form.Button30Click();  // "OK" on the About panel
@@ -172,7 +182,8 @@ TEST(Announcement, TheInventoryIsReadSlotBySlotWithThePasswordNoteDigitByDigit) 
   for (const char d : ComputerPassword) digits += std::string(digits.empty() ? "" : " ") + d;
   EXPECT_EQ(Inventory(game.form),
             "Инвентарь: Лист чистой бумаги — предмет № 1; Ваш мобильник — предмет № 3; Раскуренная сигарета — предмет "
-            "№ 8; Записка с паролем — предмет № 8, на ней: " + digits);
+            "№ 8; Записка с паролем — предмет № 8, на ней: " +
+                digits);
   game.form.Hide(MobileHeld);
   game.form.Hide(PaperHeld);
   game.form.Hide(LitCigaretteHeld);

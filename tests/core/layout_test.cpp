@@ -47,10 +47,8 @@ TEST(Layout, PicturesAreTheTwentyNineWithFiveShared) {
       EXPECT_EQ(c.style.picture, Pic::None) << c.name;
       continue;
     }
-    if (c.style.picture == Pic::None)
-      hotspots.insert(c.name);
-    else
-      ++shownBy[c.style.picture];
+    if (c.style.picture == Pic::None) hotspots.insert(c.name);
+    else ++shownBy[c.style.picture];
   }
   EXPECT_EQ(hotspots, (std::set<std::string_view>{"Image31", "Image35", "Image36", "Image37"}));
   EXPECT_EQ(shownBy.size(), kPictureCount);

@@ -13,8 +13,9 @@ using enum Id;
 
 TEST(TitleScreen, EachHoverShowsItsOwnHighlightOnly) {
   const std::pair<void (TForm1::*)(), std::optional<Id>> hovers[] = {
-      {&TForm1::Image31MouseMove, PlayLit}, {&TForm1::Image35MouseMove, OptionsLit}, {&TForm1::Image36MouseMove, AboutLit},
-      {&TForm1::Image37MouseMove, ExitLit}, {&TForm1::Image29MouseMove, std::nullopt},
+      {&TForm1::Image31MouseMove, PlayLit},      {&TForm1::Image35MouseMove, OptionsLit},
+      {&TForm1::Image36MouseMove, AboutLit},     {&TForm1::Image37MouseMove, ExitLit},
+      {&TForm1::Image29MouseMove, std::nullopt},
   };
   Game g;
   for (auto [hover, lit] : hovers) {

@@ -111,7 +111,8 @@ TEST(Mix, TheRoomsLastAndEndOnTheirTone) {
     std::sort(shortTerm.begin(), shortTerm.end());
     const double quietMoment = shortTerm[shortTerm.size() / 20];
     // The second before the last few tenths, which only keep the end from clicking.
-    const Buffer end(sound.end() - static_cast<std::ptrdiff_t>(Samples(1.3)), sound.end() - static_cast<std::ptrdiff_t>(Samples(0.3)));
+    const Buffer end(sound.end() - static_cast<std::ptrdiff_t>(Samples(1.3)),
+                     sound.end() - static_cast<std::ptrdiff_t>(Samples(0.3)));
     EXPECT_GT(IntegratedLoudness(end), quietMoment - 3);
   }
 }

@@ -32,7 +32,7 @@ Buffer PlayedTune(const std::filesystem::path& into) {
   EXPECT_EQ(Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferSamples, nullptr, 0), 0)
       << Mix_GetError();
   EXPECT_NE(Mix_SetSoundFonts(kTimGM6mbSoundFont), 0) << Mix_GetError();
-  Mix_Music* tune = Mix_LoadMUS(KVARTULIN_BUILD_DIR "/" "data/music/OPENING.MID");
+  Mix_Music* tune = Mix_LoadMUS(KVARTULIN_BUILD_DIR "/data/music/OPENING.MID");
   EXPECT_NE(tune, nullptr) << Mix_GetError();
   if (tune != nullptr) {
     Mix_PlayMusic(tune, 0);
@@ -48,13 +48,14 @@ Buffer PlayedTune(const std::filesystem::path& into) {
   Buffer samples(bytes.size() / 2);
   for (std::size_t i = 0; i < samples.size(); ++i)
     samples[i] = static_cast<float>(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
-                                                             static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8)) /
+                                                              static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8)) /
                  32767;
   return samples;
 }
 
 TEST(Mix, TheTuneAsTheGamePlaysItHasTheFiguresTheMixCountsOn) {
-  const std::filesystem::path raw = std::filesystem::temp_directory_path() / ("kvartulin_tune_" + std::to_string(getpid()));
+  const std::filesystem::path raw =
+      std::filesystem::temp_directory_path() / ("kvartulin_tune_" + std::to_string(getpid()));
   const Buffer tune = PlayedTune(raw);
   std::filesystem::remove(raw);
   EXPECT_NEAR(IntegratedLoudness(tune), kTuneLufs, 0.2);

@@ -215,7 +215,9 @@ class Monkey {
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
   bool Chance(int percent) { return Below(100) < percent; }
   template <typename T>
-  T OneOf(const std::vector<T>& items) { return items[Below(static_cast<int>(items.size()))]; }
+  T OneOf(const std::vector<T>& items) {
+    return items[Below(static_cast<int>(items.size()))];
+  }
 
   Form1Window& window() { return life_->window; }
   QWindow* handle() { return window().windowHandle(); }
@@ -358,10 +360,12 @@ class Monkey {
 
   // What a box may be given: mostly what it wants, sometimes anything at all.
   QString WordFor(Id box) {
+    // clang-format off
     static const std::vector<QString> kAnything{
         "", "0", "9", "-1", "12", "00582", "5 8 2", "٣", "５", "Привет", "ёЁ", "😀", "a\tb", "\x01\x02\x7f", "   ",
         "74092650177409265017", "Квартулин", "<b>582</b>", "\u202e730",
     };
+    // clang-format on
     if (Chance(30)) return OneOf(kAnything);
     switch (box) {
       case Edit5: return ToQString(AccessCodes[0]);

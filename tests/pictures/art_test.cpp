@@ -73,7 +73,7 @@ void CheckJpeg(const Bytes& jpeg, const PictureFile& file) {
   // The frame header tells the process: only SOF0 is baseline.
   std::size_t at = 2;
   while (at + 4 <= jpeg.size() && !(jpeg[at + 1] >= 0xC0 && jpeg[at + 1] <= 0xCF && jpeg[at + 1] != 0xC4 &&
-                                     jpeg[at + 1] != 0xC8 && jpeg[at + 1] != 0xCC))
+                                    jpeg[at + 1] != 0xC8 && jpeg[at + 1] != 0xCC))
     at += 2 + BigU16(jpeg, at + 2);
   ASSERT_LT(at + 10, jpeg.size()) << "no frame header";
   EXPECT_EQ(jpeg[at + 1], 0xC0) << "baseline";
@@ -95,10 +95,8 @@ TEST(RenderedArt, EveryPictureHasItsKindSizeAndGroundAtBothScales) {
       const Bytes bytes = Read(kRendered + "/" + file.name(scale));
       file.width *= scale;
       file.height *= scale;
-      if (file.kind == PictureKind::Jpeg)
-        CheckJpeg(bytes, file);
-      else
-        CheckBitmap(bytes, file);
+      if (file.kind == PictureKind::Jpeg) CheckJpeg(bytes, file);
+      else CheckBitmap(bytes, file);
     }
 }
 

@@ -46,7 +46,8 @@ TEST(Backdrop, AFigureThatStandsBehindAtTimesIsKnownWhereItShows) {
   EXPECT_EQ(guard.pic, Pic::Guard);
   EXPECT_EQ((std::array{guard.left, guard.top, guard.width, guard.height}), (std::array{16, 56, 86, 257}));
   // The teacher facing the room stands clear of him, the cleaner alone.
-  for (Pic alone : {Pic::Teacher, Pic::Cleaner}) EXPECT_TRUE(BackdropOf(alone)->behind.empty()) << static_cast<int>(alone);
+  for (Pic alone : {Pic::Teacher, Pic::Cleaner})
+    EXPECT_TRUE(BackdropOf(alone)->behind.empty()) << static_cast<int>(alone);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ RgbImage Gradient(int width, int height) {
   RgbImage image{width, height, {}};
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      image.rgb.insert(image.rgb.end(), {std::uint8_t(x * 255 / (width - 1)), std::uint8_t(y * 255 / (height - 1)), 90});
+      image.rgb.insert(image.rgb.end(),
+                       {std::uint8_t(x * 255 / (width - 1)), std::uint8_t(y * 255 / (height - 1)), 90});
   return image;
 }
 
@@ -141,7 +142,8 @@ TEST(JpegReading, HeaderThenFullDecodeToRgbTheRightWayUp) {
     ASSERT_EQ(decoded.value.height, 24);
     ASSERT_EQ(decoded.value.rgb.size(), source.rgb.size());
     for (auto [x, y] : {std::pair{0, 0}, {39, 0}, {0, 23}, {39, 23}, {20, 12}})
-      for (int c = 0; c < 3; ++c) EXPECT_NEAR(Channel(decoded.value, x, y, c), Channel(source, x, y, c), 12) << x << "," << y;
+      for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(Channel(decoded.value, x, y, c), Channel(source, x, y, c), 12) << x << "," << y;
   }
 }
 
@@ -183,11 +185,13 @@ TEST(JpegReading, BrokenFilesComeBackAsErrors) {
       {"not a JPEG", Bytes{'B', 'M', 1, 2, 3, 4, 5, 6, 7, 8}, false},
       {"cut inside the header", Bytes(good.begin(), good.begin() + 40), false},
       {"cut inside the pixels", Bytes(good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2)), true},
-      {"pixels overwritten", [&] {
+      {"pixels overwritten",
+       [&] {
          Bytes b = good;
          std::fill(b.end() - 200, b.end(), 0xFF);
          return b;
-       }(), true},
+       }(),
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -213,7 +217,8 @@ TEST(BmpReading, ReadsTheStoredRowsTopFirst) {
   ASSERT_EQ(read.value.height, 2);
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x)
-      EXPECT_EQ(qRgb(Channel(read.value, x, y, 0), Channel(read.value, x, y, 1), Channel(read.value, x, y, 2)), colours[y][x]);
+      EXPECT_EQ(qRgb(Channel(read.value, x, y, 0), Channel(read.value, x, y, 1), Channel(read.value, x, y, 2)),
+                colours[y][x]);
 }
 
 TEST(BmpReading, BrokenOrForeignFilesComeBackAsErrors) {

@@ -68,7 +68,8 @@ class OneControl : public QtApp {
 
   // As the picture tool stores a bitmap: ground all round, a square figure in the middle
   // and, at its centre, one pixel of `probe` colour; then the `more` pixels.
-  static std::unique_ptr<Picture> Bitmap(QRgb ground, QRgb probe, const std::vector<std::pair<QPoint, QRgb>>& more = {}) {
+  static std::unique_ptr<Picture> Bitmap(QRgb ground, QRgb probe,
+                                         const std::vector<std::pair<QPoint, QRgb>>& more = {}) {
     QImage image(57, 57, QImage::Format_RGB32);
     image.fill(ground);
     for (int y = 10; y < 40; ++y)
@@ -85,10 +86,12 @@ class OneControl : public QtApp {
   static std::unique_ptr<Picture> FlatJpeg(QSize size, QRgb colour) {
     RgbImage image{size.width(), size.height(), {}};
     for (int i = 0; i < size.width() * size.height(); ++i)
-      image.rgb.insert(image.rgb.end(), {std::uint8_t(qRed(colour)), std::uint8_t(qGreen(colour)), std::uint8_t(qBlue(colour))});
+      image.rgb.insert(image.rgb.end(),
+                       {std::uint8_t(qRed(colour)), std::uint8_t(qGreen(colour)), std::uint8_t(qBlue(colour))});
     const Outcome<std::vector<std::uint8_t>> jpeg = EncodeJpeg(image, 90);
     EXPECT_TRUE(jpeg) << jpeg.error;
-    return Load(PictureKind::Jpeg, QByteArray(reinterpret_cast<const char*>(jpeg.value.data()), qsizetype(jpeg.value.size())));
+    return Load(PictureKind::Jpeg,
+                QByteArray(reinterpret_cast<const char*>(jpeg.value.data()), qsizetype(jpeg.value.size())));
   }
 
   OneControl() {
@@ -142,7 +145,8 @@ TEST_F(OneControl, TheBottomLeftPixelAloneNamesTheKey) {
   Place(PaperOnTheDesk, Bitmap(ground, ground, corners));
   const QImage shot = Shot(&host_);
   for (auto [at, colour] : corners) EXPECT_EQ(Name(shot.pixel(at)), Name(colour)) << at.x() << "," << at.y();
-  for (QPoint left : {QPoint(0, 56), QPoint(5, 30), kProbe}) EXPECT_EQ(Name(shot.pixel(left)), Name(kBehind)) << left.x() << "," << left.y();
+  for (QPoint left : {QPoint(0, 56), QPoint(5, 30), kProbe})
+    EXPECT_EQ(Name(shot.pixel(left)), Name(kBehind)) << left.x() << "," << left.y();
 }
 
 TEST_F(OneControl, AJpegIsOpaqueEvenWhereItsControlIsTransparent) {
@@ -164,7 +168,8 @@ TEST_F(OneControl, AJpegFirstPaintsNothingThenDecodesOnceAndDrawsFromThenOn) {
   EXPECT_TRUE(picture_->NeedsDecode());
   QCoreApplication::processEvents();
   EXPECT_EQ(picture_->decodes(), 1);
-  for (int paint = 0; paint < 3; ++paint) EXPECT_EQ(Name(Shot(&host_).pixel(50, 50)), Name(picture_->image().pixel(50, 50)));
+  for (int paint = 0; paint < 3; ++paint)
+    EXPECT_EQ(Name(Shot(&host_).pixel(50, 50)), Name(picture_->image().pixel(50, 50)));
   QCoreApplication::processEvents();
   EXPECT_EQ(picture_->decodes(), 1);
 }
@@ -174,7 +179,8 @@ TEST_F(OneControl, ABrokenJpegFailsAtItsFirstDrawAndStaysEmpty) {
   RgbImage image{110, 150, {}};
   for (int i = 0; i < 110 * 150 * 3; ++i) image.rgb.push_back(std::uint8_t(i * 7919 % 251));
   const std::vector<std::uint8_t> jpeg = EncodeJpeg(image, 90).value;
-  Place(PortraitOfTheAuthor, Load(PictureKind::Jpeg, QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size() / 2))));
+  Place(PortraitOfTheAuthor,
+        Load(PictureKind::Jpeg, QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size() / 2))));
   EXPECT_FALSE(picture_->Decode().isEmpty());
   EXPECT_FALSE(picture_->NeedsDecode());
   EXPECT_EQ(Name(Shot(&host_).pixel(10, 10)), Name(kBehind));
@@ -190,7 +196,9 @@ class WindowPictures : public QtApp {
 
   Picture* PictureOf(Id id) const { return kvartulin::PictureOf(window, id); }
   QImage Bare(Id container) { return kvartulin::Bare(window, container); }
-  QImage Composed(QImage bare, const std::vector<Id>& shown) const { return kvartulin::Composed(window, std::move(bare), shown); }
+  QImage Composed(QImage bare, const std::vector<Id>& shown) const {
+    return kvartulin::Composed(window, std::move(bare), shown);
+  }
 
   RecordingSound sound;
   Form1Window window{sound};
@@ -202,6 +210,7 @@ TEST_F(WindowPictures, PicturesSitAtTheirControlsCornerCutByTheControlAndShowWha
     Id container;
     std::vector<Id> shown;
   };
+  // clang-format off
   const Scene scenes[] = {
       {"the classroom's backdrop, 541x414 in 545x409: bottom rows cut, a strip at the right left bare", TheClassroom, {ClassroomBackdrop}},
       {"the teacher on the phone, 110x228 in 105x241, over the classroom: right columns cut, rows below bare", TheClassroom, {ClassroomBackdrop, TeacherOnThePhone}},
@@ -212,6 +221,7 @@ TEST_F(WindowPictures, PicturesSitAtTheirControlsCornerCutByTheControlAndShowWha
       {"slot 4: the key shows through the diskette's ground", InventoryBox, {KeyHeld, DisketteHeld}},
       {"slot 8: the cigarette shows through the note's ground", InventoryBox, {LitCigaretteHeld, PasswordNoteHeld}},
   };
+  // clang-format on
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.what);
     const QImage bare = Bare(scene.container);
@@ -239,7 +249,9 @@ TEST_F(WindowPictures, FirstVisitShowsThePanelsCaptionAloneUntilTheBackgroundIsD
 
   QCoreApplication::processEvents();
   EXPECT_EQ(PictureOf(ClassroomBackdrop)->decodes(), 1);
-  EXPECT_EQ(Differences(Shot(window.widget(TheClassroom)).copy(scene), Composed(bare, {ClassroomBackdrop, TeacherFacingTheRoom, PaperOnTheDesk}).copy(scene)), "");
+  EXPECT_EQ(Differences(Shot(window.widget(TheClassroom)).copy(scene),
+                        Composed(bare, {ClassroomBackdrop, TeacherFacingTheRoom, PaperOnTheDesk}).copy(scene)),
+            "");
 }
 
 TEST_F(WindowPictures, EachPictureIsLoadedDecodedAndMaskedOncePerRun) {
@@ -253,7 +265,8 @@ TEST_F(WindowPictures, EachPictureIsLoadedDecodedAndMaskedOncePerRun) {
   EXPECT_EQ(pictures.size(), kPictureCount) << "a picture shown by two controls is loaded once";
 
   for (int visit = 0; visit < 2; ++visit)
-    for (Id place : {TheClassroom, TheSchoolExit, TheSecretarysRoom, TheStaircase, TheToilet, TheCloakroom, TitleScreen, AboutPanel, InventoryBox}) {
+    for (Id place : {TheClassroom, TheSchoolExit, TheSecretarysRoom, TheStaircase, TheToilet, TheCloakroom, TitleScreen,
+                     AboutPanel, InventoryBox}) {
       QWidget* widget = window.widget(place);
       widget->show();
       Shot(widget);

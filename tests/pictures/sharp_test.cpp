@@ -39,6 +39,7 @@ TEST_F(SharpWindow, PicturesAreDrawnFromTheirRenderingAtTwiceTheSize) {
     Id container;
     std::vector<Id> shown;
   };
+  // clang-format off
   const Scene scenes[] = {
       {"the classroom, the teacher and the paper", TheClassroom, {ClassroomBackdrop, TeacherFacingTheRoom, PaperOnTheDesk}},
       {"the staircase and the cleaner", TheStaircase, {StaircaseBackdrop, Cleaner}},
@@ -46,6 +47,7 @@ TEST_F(SharpWindow, PicturesAreDrawnFromTheirRenderingAtTwiceTheSize) {
       {"slot 4: the key shows through the diskette's ground", InventoryBox, {KeyHeld, DisketteHeld}},
       {"the title, cut at the right and above the panel", TitleScreen, {TitlePicture}},
   };
+  // clang-format on
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.what);
     const QImage bare = Bare(window, scene.container);

@@ -19,9 +19,10 @@
 namespace {
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(connection, cookie, nullptr),
-                                                                        std::free);
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(connection, cookie, nullptr), std::free);
   return reply ? reply->atom : XCB_ATOM_NONE;
 }
 
@@ -68,7 +69,8 @@ int main(int argc, char** argv) {
       if (answer) return 0;
     }
     if (xcb_connection_has_error(connection) != 0) return 2;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     poll(&watched, 1, static_cast<int>(std::max<long>(left.count(), 0)));
   }
   return 1;

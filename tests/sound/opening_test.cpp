@@ -51,7 +51,8 @@ TEST(Opening, AFileThatIsThereButWouldNotPlayWholeStopsIt) {
     std::string_view contents;  // or these, when keep is 0
     const char* message;
   };
-  const std::uintmax_t halfTune = std::filesystem::file_size(std::filesystem::path(KVARTULIN_BUILD_DIR) / kOpenOrder[10]) / 2;
+  const std::uintmax_t halfTune =
+      std::filesystem::file_size(std::filesystem::path(KVARTULIN_BUILD_DIR) / kOpenOrder[10]) / 2;
   const Case cases[] = {
       {"a wave that is no wave", kOpenOrder[5], 0, "just some words, no sound at all",
        "Unrecognized audio format (data/sounds/fon/gard.wav)."},
@@ -60,7 +61,8 @@ TEST(Opening, AFileThatIsThereButWouldNotPlayWholeStopsIt) {
       {"an empty wave", kOpenOrder[7], 0, "", "Файл data/sounds/vhod/enter.wav пуст."},
       {"a wave cut to its header", kOpenOrder[9], 44, "",
        "Блок отсчётов звука выходит за конец файла (data/sounds/effects/key.WAV)."},
-      {"a tune cut in half", kOpenOrder[10], halfTune, "", "Дорожка MIDI № 4 выходит за конец файла (data/music/OPENING.MID)."},
+      {"a tune cut in half", kOpenOrder[10], halfTune, "",
+       "Дорожка MIDI № 4 выходит за конец файла (data/music/OPENING.MID)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -24,6 +24,7 @@ constexpr std::uint64_t kWellUnderway = 8 * kTurn;
 
 // A tune of one woodblock knock, short enough to wait for its end (FluidSynth lets it ring
 // out for two seconds or so after that).
+// clang-format off
 constexpr unsigned char kShortTuneBytes[] = {
     'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,  // one track, 480 ticks a quarter
     'M', 'T', 'r', 'k', 0, 0, 0, 16,                         //
@@ -32,6 +33,7 @@ constexpr unsigned char kShortTuneBytes[] = {
     0x83, 0x60, 0x80, 69, 0,                                 // 480 ticks (half a second) later, off
     0x00, 0xFF, 0x2F, 0x00,                                  // end of track
 };
+// clang-format on
 const std::string kShortTune(reinterpret_cast<const char*>(kShortTuneBytes), sizeof kShortTuneBytes);
 
 class Playback : public ::testing::TestWithParam<Id> {

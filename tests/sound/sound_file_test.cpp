@@ -90,11 +90,13 @@ TEST(SoundFile, AWavePlaysOnlyWithSamplesThatAreThere) {
       {"the lowest rate", Wave(samples, Format(8000, 1, 16)), ""},
       {"the highest rate", Wave(samples, Format(96000, 2, 16)), ""},
       {"7 Hz", Wave(samples, Format(7, 1, 16)), "Частота отсчётов звука 7 Гц, а бывает от 8000 до 96000 Гц"},
-      {"200 kHz", Wave(samples, Format(200000, 1, 16)), "Частота отсчётов звука 200000 Гц, а бывает от 8000 до 96000 Гц"},
+      {"200 kHz", Wave(samples, Format(200000, 1, 16)),
+       "Частота отсчётов звука 200000 Гц, а бывает от 8000 до 96000 Гц"},
       {"a second sample block", Wave(samples, 200, "", Format(22050, 1, 16), "data" + Le32(2) + "ab"),
        "В звуке второй блок отсчётов"},
       {"a second format block", Wave(samples, 200, Format(11025, 2, 8)), "В звуке второй блок формата"},
-      {"an odd chunk after the samples", Wave(samples, 200, "", Format(22050, 1, 16), "LIST" + Le32(3) + "abc" + '\0'), ""},
+      {"an odd chunk after the samples", Wave(samples, 200, "", Format(22050, 1, 16), "LIST" + Le32(3) + "abc" + '\0'),
+       ""},
   };
   for (const Case& c : cases) EXPECT_EQ(WaveFault(Bytes(c.file)), c.fault) << c.what;
 }
@@ -129,7 +131,8 @@ TEST(SoundFile, OnlyAPlainWaveInTheDevicesOwnFormatIsPlayedAsItLies) {
   };
   for (const Case& c : cases) {
     const std::span<const std::uint8_t> found = SamplesAsTheyPlay(Bytes(c.file), c.device);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(found.data()), found.size()), c.asItLies ? samples : "") << c.what;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(found.data()), found.size()), c.asItLies ? samples : "")
+        << c.what;
     // Judged from the head alone, as the look before the window judges it.
     EXPECT_EQ(PlaysAsItLies(Bytes(c.file).first(std::min<std::size_t>(c.file.size(), 60)), c.file.size(), c.device),
               c.asItLies)
@@ -163,7 +166,8 @@ TEST(SoundFile, ATunePlaysOnlyWhenEveryTrackReadsWholeAndANoteSounds) {
       {"data before any status", Midi(1, Track(std::string("\x00\x3C\x40", 3) + kEnd)),
        "В дорожке MIDI № 1 данные без байта состояния"},
       {"no note", Midi(1, conductor), "В файле MIDI нет ни одной ноты"},
-      {"only silent notes", Midi(1, Track(std::string("\x00\x90\x3C\x00", 4) + kEnd)), "В файле MIDI нет ни одной ноты"},
+      {"only silent notes", Midi(1, Track(std::string("\x00\x90\x3C\x00", 4) + kEnd)),
+       "В файле MIDI нет ни одной ноты"},
       {"no tracks", Midi(0, ""), "В файле MIDI нет дорожек"},
       {"as many tracks as the synthesiser reads", Midi(127, melody + Repeated(Track(kEnd), 126)), ""},
       {"a track more", Midi(128, melody + Repeated(Track(kEnd), 127)), "В файле MIDI дорожек больше 127: 128"},
@@ -234,7 +238,9 @@ TEST(SoundFile, KeepsWhatTheFileHeldWhenOpened) {
   std::ofstream("data/music/tune.MID", std::ios::binary) << tune;
   const SoundFile file("data/music/tune.MID");
   std::filesystem::resize_file("data/music/tune.MID", 5);
-  const auto held = [&] { return std::string(reinterpret_cast<const char*>(file.Bytes().data()), file.Bytes().size()); };
+  const auto held = [&] {
+    return std::string(reinterpret_cast<const char*>(file.Bytes().data()), file.Bytes().size());
+  };
   EXPECT_EQ(held(), tune) << "after the file was cut";
   std::ofstream("data/music/tune.MID", std::ios::binary) << "something else entirely";
   std::filesystem::remove("data/music/tune.MID");

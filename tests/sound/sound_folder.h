@@ -21,10 +21,10 @@ namespace kvartulin {
 // The channels' files in the order they must open: the six ambiences and the About jingle,
 // the lock's entry, alarm and key, and last the tune.
 inline constexpr std::array<std::string_view, kChannelCount> kOpenOrder{
-    "data/sounds/fon/infor.wav",    "data/sounds/fon/vihod.wav",     "data/sounds/fon/sec.wav",
-    "data/sounds/fon/lestnica.wav", "data/sounds/fon/tualet.wav",    "data/sounds/fon/gard.wav",
-    "data/sounds/effects/about.WAV", "data/sounds/vhod/enter.wav",   "data/sounds/vhod/alarm.wav",
-    "data/sounds/effects/key.WAV",  "data/music/OPENING.MID",
+    "data/sounds/fon/infor.wav",     "data/sounds/fon/vihod.wav",  "data/sounds/fon/sec.wav",
+    "data/sounds/fon/lestnica.wav",  "data/sounds/fon/tualet.wav", "data/sounds/fon/gard.wav",
+    "data/sounds/effects/about.WAV", "data/sounds/vhod/enter.wav", "data/sounds/vhod/alarm.wav",
+    "data/sounds/effects/key.WAV",   "data/music/OPENING.MID",
 };
 
 class SoundFolder {
@@ -33,8 +33,7 @@ class SoundFolder {
   // new folder the working directory until destroyed.
   explicit SoundFolder(std::size_t count = kOpenOrder.size())
       : previous_(std::filesystem::current_path()),
-        root_(std::filesystem::temp_directory_path() /
-              ("kvartulin-sound-" + std::to_string(::getpid()))) {
+        root_(std::filesystem::temp_directory_path() / ("kvartulin-sound-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     for (std::size_t i = 0; i < count; ++i) {

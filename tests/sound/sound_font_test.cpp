@@ -22,13 +22,15 @@ namespace {
 std::string Le32(std::uint32_t v) {
   return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
 }
-std::string Chunk(const std::string& tag, const std::string& body) { return tag + Le32(static_cast<std::uint32_t>(body.size())) + body; }
+std::string Chunk(const std::string& tag, const std::string& body) {
+  return tag + Le32(static_cast<std::uint32_t>(body.size())) + body;
+}
 std::string List(const std::string& type, const std::string& body) { return Chunk("LIST", type + body); }
 
 // A sample header: its name, where it starts and ends among the samples, and its kind.
 std::string SampleHeader(std::uint32_t start, std::uint32_t end, std::uint16_t kind = 1) {
-  return std::string(20, 's') + Le32(start) + Le32(end) + Le32(start) + Le32(end) + Le32(22050) +
-         std::string(4, '\0') + static_cast<char>(kind) + static_cast<char>(kind >> 8);
+  return std::string(20, 's') + Le32(start) + Le32(end) + Le32(start) + Le32(end) + Le32(22050) + std::string(4, '\0') +
+         static_cast<char>(kind) + static_cast<char>(kind >> 8);
 }
 
 // A soundfont of one sample, `samples` samples of sample data; `sampleEnd` is where its
@@ -49,7 +51,8 @@ std::string Font(std::uint32_t samples, std::uint32_t sampleEnd, const std::stri
 // `before` generators naming nothing, then one naming sample `sample`, then the closing one.
 std::string GeneratorsNaming(std::size_t before, std::uint16_t sample, bool closing) {
   constexpr std::uint16_t kSampleId = 53;
-  const std::string naming = {static_cast<char>(kSampleId), '\0', static_cast<char>(sample), static_cast<char>(sample >> 8)};
+  const std::string naming = {static_cast<char>(kSampleId), '\0', static_cast<char>(sample),
+                              static_cast<char>(sample >> 8)};
   return std::string(4 * before, '\0') + naming + (closing ? "" : std::string(4, '\0'));
 }
 
@@ -81,7 +84,8 @@ TEST(SoundFont, OnlyASoundFontWholeToItsSamplesPasses) {
       {"a sample past the sample data", Font(100, 101), "Образец № 0 звукового шрифта лежит вне его отсчётов"},
       {"a table of broken records", Font(100, 100, std::string(6, '\0')), "Таблица pgen звукового шрифта неполна"},
       // The one sample is № 0; the generators are looked through by thousands.
-      {"a sample not there named far down the generators", Font(100, 100, std::string(8, '\0'), GeneratorsNaming(5000, 1, false)),
+      {"a sample not there named far down the generators",
+       Font(100, 100, std::string(8, '\0'), GeneratorsNaming(5000, 1, false)),
        "Инструмент ссылается на образец № 1, которого в звуковом шрифте нет"},
       {"the closing generator naming one", Font(100, 100, std::string(8, '\0'), GeneratorsNaming(4096, 1, true)), ""},
       {"no preset tables", Font(100, 100).substr(0, 58), "Звуковой шрифт оборван"},
@@ -122,7 +126,8 @@ TEST(SoundFont, ADamagedOneNamedInTheEnvironmentStopsTheCheck) {
 // the first name counts.
 TEST(SoundFont, TheSettingNamesTheFirstOfItsListAndAnEmptyOneNone) {
   std::error_code error;
-  const std::string debians = std::filesystem::exists(kDefaultSoundFont, error) ? kDefaultSoundFont : kTimGM6mbSoundFont;
+  const std::string debians =
+      std::filesystem::exists(kDefaultSoundFont, error) ? kDefaultSoundFont : kTimGM6mbSoundFont;
   const struct {
     const char* setting;  // null: not set
     std::string named;

@@ -11,6 +11,7 @@
 namespace kvartulin::game_texts {
 
 // What the dialogue box says, by who says it and when.
+// clang-format off
 inline constexpr std::string_view
     kNoUse = "Врядли из этого что-нибудь получится, да и рисковать не стоит...",
     // Travel and pick-ups
@@ -46,6 +47,7 @@ inline constexpr std::string_view
     // The teacher's computer
     kPasswordRight = "Правильный пароль! Мирель Дюсо качнула вам форму на дискету и отдала.",
     kPasswordWrong = "Неправильный пароль! Доступ запрещён!";
+// clang-format on
 
 struct Caption {
   Id control;
@@ -157,10 +159,12 @@ inline constexpr Caption kCaptions[] = {
     {Id::RadioGroup2, "Скорость субтитров"},
 };
 
+// clang-format off
 inline constexpr std::string_view kRadioItems[][3] = {
     {"Высокое (обеспечивает высокое качество)", "Среднее (оптимальное соотношение)", "Низкое (игра пойдёт без тормозов)"},
     {"Очень быстро", "Нормально", "Очень медленно"},
 };
+// clang-format on
 
 // The credits' lines the player cannot miss; the others name the makers.
 inline constexpr std::string_view kAboutFirstLines[] = {"Квартулин.", "", "Программирование и графика:"};

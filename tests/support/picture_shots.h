@@ -34,7 +34,10 @@ inline std::string Differences(const QImage& actual, const QImage& expected) {
     for (int x = 0; x < actual.width(); ++x)
       if (actual.pixel(x, y) != expected.pixel(x, y) && count++ == 0)
         first = QString("first at %1,%2: %3 instead of %4")
-                    .arg(x).arg(y).arg(Name(actual.pixel(x, y)), Name(expected.pixel(x, y))).toStdString();
+                    .arg(x)
+                    .arg(y)
+                    .arg(Name(actual.pixel(x, y)), Name(expected.pixel(x, y)))
+                    .toStdString();
   return count == 0 ? "" : std::to_string(count) + " pixels differ, " + first;
 }
 
@@ -67,8 +70,7 @@ inline QImage Composed(const Form1Window& window, QImage bare, const std::vector
       for (int x = 0; x < image.width(); ++x) {
         const QPoint at = control.topLeft() + QPoint(x, y);
         const QRgb pixel = image.pixel(x, y);
-        if (control.contains(at) && bare.rect().contains(at) && !(keyed && pixel == key))
-          bare.setPixel(at, pixel);
+        if (control.contains(at) && bare.rect().contains(at) && !(keyed && pixel == key)) bare.setPixel(at, pixel);
       }
   }
   return bare;

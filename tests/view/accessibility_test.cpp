@@ -92,15 +92,14 @@ class ScreenReader : public ShownWindow {
     seen.push_back(iface);
     for (int i = 0; i < iface->childCount(); ++i) Walk(iface->child(i), seen);
   }
-
 };
 
 // One step of the shortest way out: a control pressed, or a text typed into an edit box.
 struct Step {
   std::string_view control;
-  std::string_view typed;       // empty: the control is pressed
-  std::string_view says;        // the dialogue box's new line; empty when it keeps the last
-  std::string heard = {};       // what the reader is given, when not the new line
+  std::string_view typed;  // empty: the control is pressed
+  std::string_view says;   // the dialogue box's new line; empty when it keeps the last
+  std::string heard = {};  // what the reader is given, when not the new line
 };
 
 // A place as it is told on arrival: its name, what its backdrop shows, then `rest`.
@@ -167,16 +166,12 @@ TEST_F(ScreenReader, PlaysFromTheLockToTheDoorByNamesAndActionsAlone) {
   for (const Step& step : kShortestWay) {
     SCOPED_TRACE(std::string(step.control) + (step.typed.empty() ? "" : " <- " + std::string(step.typed)));
     const QString heardBefore = Heard();
-    if (step.typed.empty())
-      Press(ToQString(step.control));
-    else
-      Type(ToQString(step.control), ToQString(step.typed));
+    if (step.typed.empty()) Press(ToQString(step.control));
+    else Type(ToQString(step.control), ToQString(step.typed));
     if (!step.says.empty()) says = ToQString(step.says);
     // The dialogue box is seen from the first "play" on.
-    if (IsSeen(QAccessible::EditableText, kDialogue))
-      EXPECT_EQ(Dialogue(), says);
-    else
-      EXPECT_TRUE(says.isEmpty());
+    if (IsSeen(QAccessible::EditableText, kDialogue)) EXPECT_EQ(Dialogue(), says);
+    else EXPECT_TRUE(says.isEmpty());
 
     const std::string_view expected = step.heard.empty() ? step.says : std::string_view(step.heard);
     EXPECT_EQ(Heard(), expected.empty() ? heardBefore : ToQString(expected));
@@ -272,7 +267,8 @@ TEST_F(ScreenReader, EveryScreenNamesEverythingItShows) {
       if (iface->role() == QAccessible::MenuBar || iface->parent()->role() == QAccessible::EditableText) continue;
       const QObject* object = iface->object();
       EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
-          << (object ? object->objectName().toStdString() : "an object") << " of role " << iface->role() << " has no name";
+          << (object ? object->objectName().toStdString() : "an object") << " of role " << iface->role()
+          << " has no name";
     }
   }
 }
@@ -320,8 +316,10 @@ TEST_F(ScreenReader, WhatComesAndGoesIsToldWithItsStatesAndToItsContainer) {
         events.push_back(t.event);
     return events;
   };
-  const std::vector<QAccessible::Event> came{QAccessible::StateChanged, QAccessible::ObjectShow, QAccessible::ObjectCreated};
-  const std::vector<QAccessible::Event> went{QAccessible::StateChanged, QAccessible::ObjectHide, QAccessible::ObjectDestroyed};
+  const std::vector<QAccessible::Event> came{QAccessible::StateChanged, QAccessible::ObjectShow,
+                                             QAccessible::ObjectCreated};
+  const std::vector<QAccessible::Event> went{QAccessible::StateChanged, QAccessible::ObjectHide,
+                                             QAccessible::ObjectDestroyed};
 
   recording = true;
   told.clear();
@@ -362,7 +360,8 @@ TEST_F(ScreenReader, TheNoteTheAnswerAndTheActionBoxReadWhole) {
   window.form().Button33Click();
   window.form().Image31Click();
   window.form().Show(PasswordNoteHeld);
-  window.form().SayLine("Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась мыть окна...");
+  window.form().SayLine(
+      "Вы поискали за дверью и нашли странного вида грязную тряпочку. Видимо, этой тряпочкой уборщица собиралась мыть окна...");
   window.Mirror();
 
   QAccessibleInterface* note = Find(QAccessible::Graphic, "Записка с паролем — предмет № 8");

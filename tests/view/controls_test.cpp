@@ -63,7 +63,8 @@ void Wardrobe(TForm1& f) { InGame(f), f.Button6Click(); }
 // The sounds of a trip: its own ambience and the click start, the other five stop.
 std::vector<std::string> Trip(const char* ambience) {
   std::vector<std::string> sounds{std::string("Play ") + ambience, "Play MediaPlayer3"};
-  for (const char* other : {"MediaPlayer5", "MediaPlayer6", "MediaPlayer7", "MediaPlayer8", "MediaPlayer9", "MediaPlayer10"})
+  for (const char* other :
+       {"MediaPlayer5", "MediaPlayer6", "MediaPlayer7", "MediaPlayer8", "MediaPlayer9", "MediaPlayer10"})
     if (std::string_view(other) != ambience) sounds.push_back(std::string("Stop ") + other);
   return sounds;
 }
@@ -79,8 +80,8 @@ struct Do {
 
 struct Sees {
   std::vector<std::pair<Id, bool>> after = {};  // shown or hidden afterwards; every other control as it was
-  std::optional<std::string_view> said = {};   // the dialogue afterwards; none: as it was
-  std::vector<std::string> sounds = {};        // started and stopped, in any order
+  std::optional<std::string_view> said = {};    // the dialogue afterwards; none: as it was
+  std::vector<std::string> sounds = {};         // started and stopped, in any order
   bool closes = false;
 };
 
@@ -225,6 +226,7 @@ TEST_F(Controls, EachClickAndMoveDoesWhatTheGameSays) {
 }
 
 TEST_F(Controls, HiddenAtStartAreExactlyThese) {
+  // clang-format off
   const std::set<Id> hidden{
       TheClassroom, GuardUpstairs, TonerOnTheDesk, AskForTheForm, OpenThePasswordPrompt, PasswordPrompt,                    // the classroom
       TheSchoolExit, LieToTheGuard, RushTheDoor, WalkOut, Congratulations,                            // the exit
@@ -234,6 +236,7 @@ TEST_F(Controls, HiddenAtStartAreExactlyThese) {
       DisketteHeld, TonerHeld, CertificateHeld,
       PlayLit, OptionsLit, AboutLit, ExitLit, OptionsPanel, EnterButton, AboutPanel,          // the front screens
   };
+  // clang-format on
   Fresh fresh;
   for (const ControlSpec& c : kLayout) {
     QWidget* w = fresh.window.widget(c.id);

@@ -26,9 +26,9 @@ enum class Act : std::uint8_t { Tab, TabTo, ShiftTab, Down, Space, Click, Type }
 struct Step {
   const char* what;
   Act act;
-  Id control;                   // clicked, typed into, or reached by Tab
-  Id focus;                     // where the focus is then
-  std::optional<bool> marked;   // whether it shows the mark; none for an edit box, which has none
+  Id control;                  // clicked, typed into, or reached by Tab
+  Id focus;                    // where the focus is then
+  std::optional<bool> marked;  // whether it shows the mark; none for an edit box, which has none
   std::string_view typed = {};
 };
 
@@ -98,7 +98,8 @@ TEST_F(FocusMarks, ShowForTheKeysAndHideAtTheNextClick) {
       case Act::Type: player.Type(step.control, step.typed); break;
     }
     QWidget* focused = QApplication::focusWidget();
-    ASSERT_EQ(focused, window.widget(step.focus)) << "focus on " << (focused ? focused->objectName().toStdString() : "nothing");
+    ASSERT_EQ(focused, window.widget(step.focus))
+        << "focus on " << (focused ? focused->objectName().toStdString() : "nothing");
     if (step.marked) {
       EXPECT_EQ(Marked(focused), *step.marked);
     }

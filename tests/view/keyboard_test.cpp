@@ -110,7 +110,8 @@ class Keyboard : public ShownWindow {
 
   // Tab until the focus is on `target`, never more than once round the window.
   void TabTo(Id target, bool back) {
-    for (int i = 0; i < 80 && Focused() != window.widget(target); ++i) Key(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    for (int i = 0; i < 80 && Focused() != window.widget(target); ++i)
+      Key(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
     ASSERT_EQ(Focused(), window.widget(target)) << "Tab never reached " << Spec(target).name;
   }
 
@@ -132,7 +133,8 @@ TEST_F(Keyboard, FromTheLockToTheDoorByKeysAlone) {
     if (!window.isVisible()) break;
     if (!step.says.empty()) says = ToQString(step.says);
     EXPECT_EQ(Dialogue(), says);
-    EXPECT_EQ(Focused(), window.widget(step.focusAfter)) << "focus on " << (Focused() ? Focused()->objectName().toStdString() : "nothing");
+    EXPECT_EQ(Focused(), window.widget(step.focusAfter))
+        << "focus on " << (Focused() ? Focused()->objectName().toStdString() : "nothing");
   }
   EXPECT_FALSE(window.isVisible()) << "the congratulations' \"Выход\" closes the game";
 }
@@ -154,7 +156,7 @@ TEST_F(Keyboard, PicturesComeAfterTheButtonsOfTheirScreen) {
   EXPECT_EQ(Focused(), window.widget(ExitWord));
 
   Key(Qt::Key_Tab);
-  Key(Qt::Key_Return);  // "Играть"
+  Key(Qt::Key_Return);                 // "Играть"
   window.form().Show(TonerOnTheDesk);  // the toner beside the paper
   window.widget(GoToTheClassroom)->setFocus();
   Key(Qt::Key_Space);
@@ -247,9 +249,9 @@ struct Arrival {
   void (*before)(TForm1&);  // where the player stands, put there through the handlers
   Id from;                  // the control the focus is on; Form1: where the window put it
   Way way;
-  Id control;               // the control pressed or clicked, or the menu item chosen
-  Id focus;                 // where the focus lands
-  std::string heard;        // what a screen reader is told; empty: nothing
+  Id control;         // the control pressed or clicked, or the menu item chosen
+  Id focus;           // where the focus lands
+  std::string heard;  // what a screen reader is told; empty: nothing
 };
 
 void Nowhere(TForm1&) {}
@@ -272,7 +274,8 @@ const std::string kTitle = "Квартулин. v 1.0.2";
 const std::string kGame = "Выберите локацию. Чердак Софт - cherdak.example - Kvart";
 const std::string kAbout =
     "О программе. Квартулин. Программирование и графика: Кирилл Туманов (Kvart). © Чердак Софт, 2003. cherdak.example";
-const std::string kSecretary = Place(Location::SecretaryRoom, "Здесь: Листочек с телефоном школы. Новое действие: Попросить записку");
+const std::string kSecretary =
+    Place(Location::SecretaryRoom, "Здесь: Листочек с телефоном школы. Новое действие: Попросить записку");
 // Nothing was told in a fresh window, so both actions are new to the reader; the prompt is told
 // last, by its name.
 const std::string kClassroomWithThePrompt = Place(
@@ -373,7 +376,8 @@ std::vector<QString> InventoryInSight(Form1Window& window) {
     if (iface->role() == QAccessible::Grouping && iface->text(QAccessible::Name) == "Инвентарь") {
       std::vector<QString> items;
       for (int i = 0; i < iface->childCount(); ++i)
-        if (QAccessibleInterface* item = iface->child(i); item && !item->state().invisible && item->role() == QAccessible::Graphic)
+        if (QAccessibleInterface* item = iface->child(i);
+            item && !item->state().invisible && item->role() == QAccessible::Graphic)
           items.push_back(item->text(QAccessible::Name));
       return items;
     }
@@ -389,7 +393,8 @@ TEST(KeyboardPaths, F2ReadsOnlyTheInventoryInSight) {
   std::vector<Screen> screens(std::begin(kScreens), std::end(kScreens));
   screens.push_back({"lock_about", AboutOverTheLock});
   screens.push_back({"classroom_about", AboutOverTheClassroom});
-  screens.push_back({"classroom_note", [](TForm1& f) { screens::Classroom(f), f.Show(PasswordNoteHeld), f.Show(TonerHeld); }});
+  screens.push_back(
+      {"classroom_note", [](TForm1& f) { screens::Classroom(f), f.Show(PasswordNoteHeld), f.Show(TonerHeld); }});
   const std::map<std::string_view, QString> exactly{
       {"lock", ""},
       {"title", ""},
@@ -397,12 +402,14 @@ TEST(KeyboardPaths, F2ReadsOnlyTheInventoryInSight) {
       {"lock_about", ""},
       {"game", "Инвентарь: Ваш мобильник — предмет № 3"},
       {"classroom_about", "Инвентарь: Ваш мобильник — предмет № 3"},
-      {"classroom_note", "Инвентарь: Ваш мобильник — предмет № 3; Тонер — предмет № 4; Записка с паролем — предмет № 8, "
-                         "на ней: " + [] {
-                           QString digits;
-                           for (const char d : ComputerPassword) digits += (digits.isEmpty() ? "" : " ") + QString(QChar(d));
-                           return digits;
-                         }()},
+      {"classroom_note",
+       "Инвентарь: Ваш мобильник — предмет № 3; Тонер — предмет № 4; Записка с паролем — предмет № 8, "
+       "на ней: " +
+           [] {
+             QString digits;
+             for (const char d : ComputerPassword) digits += (digits.isEmpty() ? "" : " ") + QString(QChar(d));
+             return digits;
+           }()},
   };
   for (const Screen& screen : screens) {
     SCOPED_TRACE(screen.name);

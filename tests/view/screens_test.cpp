@@ -142,7 +142,8 @@ TEST_F(Screens, ThePackagesScreenshotsAreApprovedRenderings) {
   for (const char* name : {"title", "classroom"}) {
     SCOPED_TRACE(name);
     const QString file = QString(name) + ".png";
-    const QImage shipped = QImage(QDir(KVARTULIN_PACKAGE_SCREENSHOTS).filePath(file)).convertToFormat(QImage::Format_RGB32);
+    const QImage shipped =
+        QImage(QDir(KVARTULIN_PACKAGE_SCREENSHOTS).filePath(file)).convertToFormat(QImage::Format_RGB32);
     const QImage approved = Approved(name);
     ASSERT_FALSE(approved.isNull());
     EXPECT_EQ(Differences(shipped, approved), "");

@@ -157,9 +157,9 @@ TEST_F(WindowTest, TheSecondPressOfADoubleClickFiresNoClick) {
 }
 
 TEST_F(WindowTest, FocusMovesThroughTheBoxesInTheirOwnOrder) {
-  const std::vector<std::vector<Id>> chains{{GoToTheClassroom, GoToTheSecretary, GoToTheSchoolExit, GoToTheStaircase,
-                                              GoToTheToilet, GoToTheCloakroom},
-                                            {CombineButton, CombineFirstBox, CombineSecondBox, ApplyBox, ApplyButton}};
+  const std::vector<std::vector<Id>> chains{
+      {GoToTheClassroom, GoToTheSecretary, GoToTheSchoolExit, GoToTheStaircase, GoToTheToilet, GoToTheCloakroom},
+      {CombineButton, CombineFirstBox, CombineSecondBox, ApplyBox, ApplyButton}};
   // What Tab reaches next: the next widget in the chain that takes focus by Tab.
   const auto next = [](QWidget* w) {
     do w = w->nextInFocusChain();

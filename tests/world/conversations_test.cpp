@@ -24,6 +24,7 @@ struct Case {
 };
 
 TEST(Conversations, EachButtonAnswersAndOffersTheNext) {
+  // clang-format off
   const Case cases[] = {
       {&TForm1::Button9Click, AskToPlay, kMayIPlay, {}, {AskToPlay}, nullptr},
       {&TForm1::Button12Click, AskToBeLetOut, kNoNoteNoExit, {LieToTheGuard}, {AskToBeLetOut}, nullptr},
@@ -40,6 +41,7 @@ TEST(Conversations, EachButtonAnswersAndOffersTheNext) {
       {&TForm1::Button17Click, AskTheWayOut, kAskSecretaryAgain, {SayTheCloakroomIsOpen, AskForANoteAgain}, {AskTheWayOut}, &ProgressFlags::AskedWayOut},
       {&TForm1::Button25Click, AskForThePassword, kWantsASwap, {AskForACigarette}, {AskForThePassword}, nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Game g;
     g.Play();

@@ -132,9 +132,7 @@ void Perform(TForm1& form, ActionIndex index) {
   switch (action.verb) {
     case Verb::Travel:
     case Verb::PickUp:
-    case Verb::Press:
-      Dispatch(form, action.control, Event::Click);
-      break;
+    case Verb::Press: Dispatch(form, action.control, Event::Click); break;
     case Verb::Combine:
       form.SetText(CombineFirstBox, action.first);
       form.SetText(CombineSecondBox, action.second);
@@ -161,14 +159,10 @@ std::string Describe(ActionIndex index) {
   switch (action.verb) {
     case Verb::Combine:
       return "Edit1=" + std::string(action.first) + " Edit2=" + std::string(action.second) + ' ' + name;
-    case Verb::Apply:
-      return "Edit3=" + std::string(action.first) + ' ' + name;
-    case Verb::Password:
-      return "Edit4=" + std::string(action.first) + ' ' + name;
-    case Verb::MenuPlay:
-      return name + ' ' + std::string(Spec(PlayWord).name);
-    default:
-      return name;
+    case Verb::Apply: return "Edit3=" + std::string(action.first) + ' ' + name;
+    case Verb::Password: return "Edit4=" + std::string(action.first) + ' ' + name;
+    case Verb::MenuPlay: return name + ' ' + std::string(Spec(PlayWord).name);
+    default: return name;
   }
 }
 

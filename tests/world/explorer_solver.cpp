@@ -45,8 +45,8 @@ ActionIndex NextStep(const TForm1& form) {
 
   // Backwards from the door: the first thing held decides the errand.
   if (form.Visible(WalkOut)) return there(L::SchoolExit, m.leave);
-  if (form.Visible(CertificateHeld)) return there(L::SchoolExit, m.apply4);     // the certificate, for the guard
-  if (form.Visible(TonerHeld)) return there(L::SecretaryRoom, m.apply4);  // the toner, to print it
+  if (form.Visible(CertificateHeld)) return there(L::SchoolExit, m.apply4);  // the certificate, for the guard
+  if (form.Visible(TonerHeld)) return there(L::SecretaryRoom, m.apply4);     // the toner, to print it
   if (form.Visible(TonerOnTheDesk)) return there(L::Informatics, m.takeToner);
   if (form.Visible(DisketteHeld)) return there(L::SecretaryRoom, m.apply4);  // the diskette with the form
   if (form.Visible(PasswordPrompt)) return there(L::Informatics, m.typePassword);
@@ -102,14 +102,10 @@ int Solver::ActionsToWin(const StateKey& key) {
   game_.Load(key);
   int total = -1;
   while (total < 0) {
-    if (const std::uint32_t* known = known_.Get(passed.back()))
-      total = static_cast<int>(steps.size() + *known);
-    else if (Won(game_.Form()))
-      total = static_cast<int>(steps.size());
-    else if (static_cast<int>(steps.size()) >= maxActions_ || !Step(steps).empty())
-      return -1;
-    else
-      passed.push_back(game_.Capture());
+    if (const std::uint32_t* known = known_.Get(passed.back())) total = static_cast<int>(steps.size() + *known);
+    else if (Won(game_.Form())) total = static_cast<int>(steps.size());
+    else if (static_cast<int>(steps.size()) >= maxActions_ || !Step(steps).empty()) return -1;
+    else passed.push_back(game_.Capture());
   }
   if (total > maxActions_) return -1;
   for (std::size_t i = 0; i < passed.size(); ++i) known_.Set(passed[i], static_cast<std::uint32_t>(total - i));

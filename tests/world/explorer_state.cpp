@@ -17,12 +17,9 @@ constexpr int kTypedShift = kFlags.size();
 
 std::string_view TextOf(Typed typed) {
   switch (typed) {
-    case Typed::Right:
-      return ComputerPassword;
-    case Typed::Wrong:
-      return kWrongPassword;
-    case Typed::Empty:
-      break;
+    case Typed::Right: return ComputerPassword;
+    case Typed::Wrong: return kWrongPassword;
+    case Typed::Empty: break;
   }
   return "";
 }
@@ -65,12 +62,9 @@ StateKey Game::Capture() {
 
   const std::string& typed = form_.Text(PasswordBox);
   Typed kind = Typed::Empty;
-  if (typed == ComputerPassword)
-    kind = Typed::Right;
-  else if (typed == kWrongPassword)
-    kind = Typed::Wrong;
-  else if (!typed.empty())
-    faults_.insert("Edit4 holds \"" + typed + "\"");
+  if (typed == ComputerPassword) kind = Typed::Right;
+  else if (typed == kWrongPassword) kind = Typed::Wrong;
+  else if (!typed.empty()) faults_.insert("Edit4 holds \"" + typed + "\"");
   key.progress |= std::uint16_t(static_cast<unsigned>(kind) << kTypedShift);
   return key;
 }

@@ -50,7 +50,7 @@ class StateTable {
   // The slot holding `key`, or the free one where it would go.
   static std::size_t Find(const std::vector<Slot>& slots, const StateKey& key) {
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = StateKeyHash{}(key) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = StateKeyHash()(key) & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots[i];
       if (slot.shown == kEmpty || (slot.shown == key.shown && slot.progress == key.progress)) return i;
     }

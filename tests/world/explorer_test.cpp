@@ -24,8 +24,8 @@ constexpr int kShortestWayOut = 26;  // actions from the first "play" to the con
 // actions. Any change to a handler, a flag or a control's visibility at start that alters
 // what can be reached changes it.
 const std::vector<std::size_t> kNewStatesAtDepth{
-    1,      6,      14,     61,     152,    378,    855,    1742,   3377,   6123,   10487,  17172,  26795, 40074,
-    57428,  78773,  103412, 129497, 154400, 175003, 188957, 196213, 200305, 209964, 239162, 305308, 425599};
+    1,     6,     14,     61,     152,    378,    855,    1742,   3377,   6123,   10487,  17172,  26795, 40074,
+    57428, 78773, 103412, 129497, 154400, 175003, 188957, 196213, 200305, 209964, 239162, 305308, 425599};
 constexpr std::size_t kStatesWithin26 = 2'571'258;
 constexpr int kSolverBudget = 60;
 constexpr std::size_t kWalkStatesWanted = 100'000;

@@ -21,13 +21,14 @@ struct ApplyCase {
   std::optional<Location> at;  // none: before any trip
   std::set<Id> held;           // inventory pictures shown before the press
   std::string_view reply;
-  std::set<Id> shown;          // shown afterwards
-  std::set<Id> hidden;         // hidden afterwards
+  std::set<Id> shown;   // shown afterwards
+  std::set<Id> hidden;  // hidden afterwards
 };
 
 void Travel(TForm1& form, Location l) { Dispatch(form, SpecOf(l).button, Event::Click); }
 
 TEST(Apply, EveryRuleAndItsRefusals) {
+  // clang-format off
   const ApplyCase cases[] = {
       {"paper to the secretary", "1", Location::SecretaryRoom, {PaperHeld}, kPaperAccepted, {AskForTheForm, PaperHeld}, {}},
       {"diskette to the secretary", "4", Location::SecretaryRoom, {DisketteHeld}, kTonerRunOut, {TonerOnTheDesk}, {DisketteHeld}},
@@ -47,6 +48,7 @@ TEST(Apply, EveryRuleAndItsRefusals) {
       {"empty box", "", Location::SchoolExit, {CertificateHeld}, kNoUse, {}, {}},
       {"a letter", "a", Location::SchoolExit, {CertificateHeld}, kNoUse, {}, {}},
   };
+  // clang-format on
   for (const ApplyCase& c : cases) {
     Game g;
     g.Play();

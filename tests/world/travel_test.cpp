@@ -18,8 +18,8 @@ TEST(Travel, ShowsOnePanelAndSwitchesTheAmbience) {
   g.Play();
   g.form.Button3Click();
   EXPECT_EQ(g.sound.Take(), (std::vector<std::string>{"Play MediaPlayer7", "Play MediaPlayer3", "Stop MediaPlayer5",
-                                                       "Stop MediaPlayer6", "Stop MediaPlayer8", "Stop MediaPlayer9",
-                                                       "Stop MediaPlayer10"}));
+                                                      "Stop MediaPlayer6", "Stop MediaPlayer8", "Stop MediaPlayer9",
+                                                      "Stop MediaPlayer10"}));
   for (const LocationSpec& l : kLocations) EXPECT_EQ(g.form.Visible(l.panel), l.location == Location::SecretaryRoom);
   EXPECT_TRUE(g.form.At(Location::SecretaryRoom));
 }

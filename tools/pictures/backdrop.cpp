@@ -15,8 +15,7 @@ Rect Drawn(const ControlSpec& c) {
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
-  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-         b.top < a.top + a.height;
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
 }
 
 }  // namespace
@@ -46,7 +45,8 @@ std::optional<Backdrop> BackdropOf(Pic pic) {
         left + over.width <= under.width && top + over.height <= under.height)
       backdrop = Backdrop{b.style.picture, left, top, {}};
     else if (backdrop)
-      backdrop->behind.push_back({b.style.picture, under.left - at.left, under.top - at.top, under.width, under.height});
+      backdrop->behind.push_back(
+          {b.style.picture, under.left - at.left, under.top - at.top, under.width, under.height});
   }
   return backdrop;
 }

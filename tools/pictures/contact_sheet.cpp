@@ -55,7 +55,9 @@ QString MakeContactSheet(int scale, const QString& dir, const QString& path) {
     if (!decoded) return name + ": " + QString::fromStdString(decoded.error);
     const RgbImage& rgb = decoded.value;
 
-    Cell cell{QImage(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy(), LabelOf(file, scale), {}};
+    Cell cell{QImage(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy(),
+              LabelOf(file, scale),
+              {}};
     const int width = std::max(cell.image.width(), metrics.horizontalAdvance(cell.label));
     if (next.x() + width + kGap > sheetWidth && next.x() > kGap) {
       next = QPoint(kGap, next.y() + shelf + kGap);

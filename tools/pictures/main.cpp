@@ -57,8 +57,8 @@ Ground GroundBeneath(const QString& stem, const QSize& size, const QString& out)
     if (!decoded) return {{}, path + ": " + QString::fromStdString(decoded.error)};
     const kvartulin::RgbImage& rgb = decoded.value;
     const QImage whole(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888);
-    QImage ground = whole.copy(QRect(QPoint(backdrop->left, backdrop->top) * scale, size))
-                        .convertToFormat(QImage::Format_ARGB32);
+    QImage ground =
+        whole.copy(QRect(QPoint(backdrop->left, backdrop->top) * scale, size)).convertToFormat(QImage::Format_ARGB32);
 
     // The other picture's own rendering says where it may show, at any cover at all.
     for (const kvartulin::Behind& behind : backdrop->behind) {
@@ -85,8 +85,13 @@ int Store(const QStringList& args) {
   QImage image(rendered);
   if (image.isNull()) return Fail("cannot read " + rendered);
   if (image.size() != size)
-    return Fail(QString("%1 is %2x%3, but the picture must be %4x%5: give the source's <svg> that width, height and viewBox")
-                    .arg(rendered).arg(image.width()).arg(image.height()).arg(size.width()).arg(size.height()));
+    return Fail(
+        QString("%1 is %2x%3, but the picture must be %4x%5: give the source's <svg> that width, height and viewBox")
+            .arg(rendered)
+            .arg(image.width())
+            .arg(image.height())
+            .arg(size.width())
+            .arg(size.height()));
 
   QString error;
   if (kind == "jpeg") {

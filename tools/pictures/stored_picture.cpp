@@ -12,13 +12,14 @@ QString StoreJpeg(const QImage& rendered, const QString& path) {
   RgbImage image{rgb.width(), rgb.height(), {}};
   const std::size_t row = std::size_t(rgb.width()) * 3;
   image.rgb.resize(row * std::size_t(rgb.height()));
-  for (int y = 0; y < rgb.height(); ++y) std::memcpy(image.rgb.data() + row * std::size_t(y), rgb.constScanLine(y), row);
+  for (int y = 0; y < rgb.height(); ++y)
+    std::memcpy(image.rgb.data() + row * std::size_t(y), rgb.constScanLine(y), row);
 
   const Outcome<std::vector<std::uint8_t>> jpeg = EncodeJpeg(image, 90);
   if (!jpeg) return QString::fromStdString(jpeg.error);
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(reinterpret_cast<const char*>(jpeg.value.data()), qint64(jpeg.value.size())) != qint64(jpeg.value.size()))
+  if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(jpeg.value.data()),
+                                                     qint64(jpeg.value.size())) != qint64(jpeg.value.size()))
     return file.errorString();
   return {};
 }

@@ -43,7 +43,8 @@ double AddWalk(Buffer& into, Random& random, double at, int steps, double pace, 
   double t = at;
   for (int i = 0; i < steps; ++i) {
     const double passing = std::sin(kPi * (i + 0.5) / steps);
-    Mix(into, Footstep(random, hardness), t, gain * static_cast<float>((0.25 + 0.75 * passing) * random.Uniform(0.85, 1.0)));
+    Mix(into, Footstep(random, hardness), t,
+        gain * static_cast<float>((0.25 + 0.75 * passing) * random.Uniform(0.85, 1.0)));
     t += pace * random.Uniform(0.93, 1.07);
   }
   return t;
@@ -153,7 +154,8 @@ AmbienceLayers SecretaryLayers() {
       Mix(events, Rustle(random, random.Uniform(0.5, 1.1)), t, static_cast<float>(random.Uniform(0.08, 0.12)));
       t += random.Uniform(2, 5);
     } else if (after < 0.7 && t < kEventsEnd - 12) {
-      for (int line = 0, lines = static_cast<int>(random.Uniform(2, 5)); line < lines; ++line, t += random.Uniform(1.6, 2.0))
+      for (int line = 0, lines = static_cast<int>(random.Uniform(2, 5)); line < lines;
+           ++line, t += random.Uniform(1.6, 2.0))
         Mix(events, PrinterLine(random, 1.3), t, 0.1F);
       t += random.Uniform(1, 3);
     } else {
@@ -177,13 +179,17 @@ AmbienceLayers StaircaseLayers() {
     const int flights = static_cast<int>(random.Uniform(1, 4));
     const auto near = static_cast<float>(random.Uniform(0.3, 0.5));
     for (int flight = 0; flight < flights && t < kEventsEnd - 8; ++flight) {
-      t = AddWalk(events, random, t, static_cast<int>(random.Uniform(9, 13)), running ? 0.27 : random.Uniform(0.4, 0.48),
-                  random.Uniform(0.5, 0.9), near * (running ? 1.1F : 1.0F));
+      t = AddWalk(events, random, t, static_cast<int>(random.Uniform(9, 13)),
+                  running ? 0.27 : random.Uniform(0.4, 0.48), random.Uniform(0.5, 0.9), near * (running ? 1.1F : 1.0F));
       t += running ? random.Uniform(0.2, 0.5) : random.Uniform(1.0, 2.5);
     }
     const double between = random.Uniform();
-    if (between < 0.35) Mix(events, Muffled(Thump(random), 700), t + random.Uniform(0.5, 2), static_cast<float>(random.Uniform(0.2, 0.3)));
-    else if (between < 0.6) Mix(events, Muffled(Murmur(random, random.Uniform(2, 4)), 1200), t, static_cast<float>(random.Uniform(0.3, 0.45)));
+    if (between < 0.35)
+      Mix(events, Muffled(Thump(random), 700), t + random.Uniform(0.5, 2),
+          static_cast<float>(random.Uniform(0.2, 0.3)));
+    else if (between < 0.6)
+      Mix(events, Muffled(Murmur(random, random.Uniform(2, 4)), 1200), t,
+          static_cast<float>(random.Uniform(0.3, 0.45)));
     t += random.Uniform(3, 9);
   }
   Scale(events, 0.35F);
@@ -213,7 +219,8 @@ AmbienceLayers ToiletLayers() {
   CutBelow(hum, 90);
   Mix(bed, hum, 0, 0.02F);
   Buffer water = Silence(kLength);
-  for (const Drop& drop : TapDrops(random, kEventsEnd)) Mix(water, Drip(random.Uniform(900, 1300)), drop.at, drop.level);
+  for (const Drop& drop : TapDrops(random, kEventsEnd))
+    Mix(water, Drip(random.Uniform(900, 1300)), drop.at, drop.level);
   // The cistern refilling, now and then: a rush of water and bubbles that settles down.
   for (double at : {random.Uniform(12, 20), random.Uniform(42, 52), random.Uniform(72, 80)}) {
     Buffer refill = FilteredNoise(random, 7, 1400, 0.6);
@@ -239,7 +246,8 @@ AmbienceLayers CloakroomLayers() {
           static_cast<float>(random.Uniform(0.1, 0.2)));
   }
   for (double t = 3.0; t < kEventsEnd; t += random.Uniform(2.5, 7))
-    Mix(events, Muffled(Rustle(random, random.Uniform(0.4, 1.1)), 2500), t, static_cast<float>(random.Uniform(0.15, 0.25)));
+    Mix(events, Muffled(Rustle(random, random.Uniform(0.4, 1.1)), 2500), t,
+        static_cast<float>(random.Uniform(0.15, 0.25)));
   // The bell for the end of a lesson, through two walls, and the corridor filling up after it
   // and quietening down again.
   const double bell = random.Uniform(30, 40);

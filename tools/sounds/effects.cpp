@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace kvartulin::sounds {
 
 namespace {
@@ -45,8 +44,8 @@ Buffer Bar(double hz, double seconds) {
     if (hz * partial.ratio >= kRate / 2.0) continue;
     for (std::size_t i = 0; i < bar.size(); ++i) {
       const double t = static_cast<double>(i) / kRate;
-      bar[i] += static_cast<float>(partial.gain * std::sin(2 * kPi * hz * partial.ratio * t) * std::exp(-t / partial.tau) *
-                                   std::min(1.0, t / 0.002));
+      bar[i] += static_cast<float>(partial.gain * std::sin(2 * kPi * hz * partial.ratio * t) *
+                                   std::exp(-t / partial.tau) * std::min(1.0, t / 0.002));
     }
   }
   FadeEnds(bar, 0, 0.3);
@@ -98,8 +97,8 @@ Buffer EnterSound() {
   Buffer tap = Silence(0.4);
   for (std::size_t i = 0; i < tap.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
-    const double s = std::sin(2 * kPi * 330 * t) * std::exp(-t / 0.07) +
-                     0.3 * std::sin(2 * kPi * 785 * t) * std::exp(-t / 0.03);
+    const double s =
+        std::sin(2 * kPi * 330 * t) * std::exp(-t / 0.07) + 0.3 * std::sin(2 * kPi * 785 * t) * std::exp(-t / 0.03);
     tap[i] = static_cast<float>(s * std::min(1.0, t / 0.008));
   }
   Mix(tap, Reverb(tap, 0.6, 0.25, 0.6), 0, 0.2F);
@@ -127,7 +126,7 @@ Buffer AboutJingle() {
     double at, length;
     float gain;
   } kNotes[] = {
-      {86, 0.00, 0.6, 0.6F}, {89, 0.16, 0.6, 0.6F}, {93, 0.32, 0.6, 0.6F}, {97, 0.48, 0.5, 0.6F},
+      {86, 0.00, 0.6, 0.6F},  {89, 0.16, 0.6, 0.6F}, {93, 0.32, 0.6, 0.6F}, {97, 0.48, 0.5, 0.6F},
       {86, 0.64, 2.0, 0.35F}, {93, 0.67, 2.0, 0.3F}, {98, 0.70, 2.0, 0.7F},
   };
   Buffer jingle = Silence(2.8);

@@ -169,8 +169,7 @@ double PowerShareBetween(const Buffer& buffer, double low, double high) {
   double between = 0, total = 0;
   std::vector<std::complex<double>> frame(kFrame);
   for (std::size_t start = 0; start < buffer.size(); start += kFrame / 2) {
-    for (std::size_t i = 0; i < kFrame; ++i)
-      frame[i] = start + i < buffer.size() ? buffer[start + i] * window[i] : 0.0;
+    for (std::size_t i = 0; i < kFrame; ++i) frame[i] = start + i < buffer.size() ? buffer[start + i] * window[i] : 0.0;
     Fourier(frame);
     for (std::size_t bin = 1; bin <= kFrame / 2; ++bin) {
       const double power = std::norm(frame[bin]);

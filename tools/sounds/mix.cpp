@@ -31,8 +31,10 @@ std::string Name(Id channel) {
 Figures Measure(const Buffer& buffer) { return {IntegratedLoudness(buffer), Peak(buffer), DcOffset(buffer)}; }
 
 const Loudness& Planned(Id channel) {
-  const auto* planned = std::find_if(kPlan.begin(), kPlan.end(), [&](const Loudness& l) { return l.channel == channel; });
-  if (planned == kPlan.end()) throw std::logic_error("the mix plans no loudness for " + std::string(Spec(channel).name));
+  const auto* planned =
+      std::find_if(kPlan.begin(), kPlan.end(), [&](const Loudness& l) { return l.channel == channel; });
+  if (planned == kPlan.end())
+    throw std::logic_error("the mix plans no loudness for " + std::string(Spec(channel).name));
   return *planned;
 }
 
@@ -52,7 +54,8 @@ void Report(std::ostream& out, const std::map<Id, Figures>& waves) {
   out << "file                               LUFS  peak dBFS      DC\n";
   for (const auto& [channel, figures] : waves)
     out << Line("%-32s %6.1f %10.1f %7.4f\n", File(channel).c_str(), figures.lufs, Decibels(figures.peak), figures.dc);
-  out << Line("%-32s %6.1f %10.1f   (as the game plays it)\n", File(kvartulin::MenuMusic).c_str(), kTuneLufs, Decibels(kTunePeak));
+  out << Line("%-32s %6.1f %10.1f   (as the game plays it)\n", File(kvartulin::MenuMusic).c_str(), kTuneLufs,
+              Decibels(kTunePeak));
   out << "overlap                                            sum of peaks\n";
   for (const std::vector<Id>& sounds : Overlaps()) {
     std::string names;

@@ -17,8 +17,8 @@ constexpr double kTempo = 96;
 
 // General MIDI programs (counted from 0) and percussion keys.
 constexpr int kElectricPiano = 4, kVibraphone = 11, kAcousticBass = 32, kSlowStrings = 49, kClarinet = 71;
-constexpr int kKick = 36, kSideStick = 37, kSnare = 38, kLowTom = 41, kFloorTom = 43, kMidTom = 45,
-              kHighTom = 48, kClosedHat = 42, kPedalHat = 44, kCrash = 49, kRide = 51;
+constexpr int kKick = 36, kSideStick = 37, kSnare = 38, kLowTom = 41, kFloorTom = 43, kMidTom = 45, kHighTom = 48,
+              kClosedHat = 42, kPedalHat = 44, kCrash = 49, kRide = 51;
 constexpr int kMelody = 0, kBass = 1, kPiano = 2, kStrings = 3, kDrums = 9;
 
 // The melody, a bar between bars: pitch and octave (or r for a rest), then w, h, q, e for
@@ -31,22 +31,22 @@ constexpr const char* kTune =
     "D5q F5q A5h | G5q F5q E5q C#5q | D5w";
 
 // One chord a bar, or two sharing it.
-constexpr const char* kChords = "Dm | A7 | Dm | Bb | Gm | A7 | Dm | F | Gm A7 | Dm | Gm | Dm | Eb | A7 | Dm | Bb A7 | Dm";
+constexpr const char* kChords =
+    "Dm | A7 | Dm | Bb | Gm | A7 | Dm | F | Gm A7 | Dm | Gm | Dm | Eb | A7 | Dm | Bb A7 | Dm";
 
 constexpr int kBars = 17;
 constexpr int kSecondTheme = 10, kOutro = 14, kLastBar = 16;  // bars counted from 0
 
 struct Chord {
-  int bassRoot;            // in the second octave
+  int bassRoot;             // in the second octave
   std::vector<int> voices;  // around middle C
   bool minor;
 };
 
 const std::map<std::string, Chord>& ChordBook() {
   static const std::map<std::string, Chord> book{
-      {"Dm", {38, {62, 65, 69}, true}},     {"A7", {45, {57, 61, 64, 67}, false}},
-      {"Bb", {34, {58, 62, 65}, false}},    {"Gm", {43, {55, 58, 62}, true}},
-      {"F", {41, {57, 60, 65}, false}},     {"Eb", {39, {55, 58, 63}, false}},
+      {"Dm", {38, {62, 65, 69}, true}}, {"A7", {45, {57, 61, 64, 67}, false}}, {"Bb", {34, {58, 62, 65}, false}},
+      {"Gm", {43, {55, 58, 62}, true}}, {"F", {41, {57, 60, 65}, false}},      {"Eb", {39, {55, 58, 63}, false}},
   };
   return book;
 }
@@ -152,7 +152,9 @@ void WriteChords(MidiTrack& piano, MidiTrack& strings, const std::vector<Span>& 
 void WriteDrums(MidiTrack& track) {
   for (int bar = 0; bar < kBars; ++bar) {
     const Tick start = static_cast<Tick>(bar) * kBar;
-    auto hit = [&](Tick offset, int key, int velocity) { track.Note(start + offset, kQuarter / 4, kDrums, key, velocity); };
+    auto hit = [&](Tick offset, int key, int velocity) {
+      track.Note(start + offset, kQuarter / 4, kDrums, key, velocity);
+    };
     if (bar == kLastBar) {
       hit(0, kCrash, 96);
       hit(0, kKick, 100);

@@ -56,7 +56,8 @@ Buffer ClockTick(Random& random, bool tock) {
   // No two ticks of a real clock are quite alike: the escapement's click and its ring wander.
   Buffer tick = NoiseBurst(random, 0.05, random.Uniform(0.0017, 0.0025));
   Biquad::BandPass((tock ? 2200 : 3100) * random.Uniform(0.98, 1.02), 4).Apply(tick);
-  AddPartial(tick, (tock ? 1650 : 2300) * random.Uniform(0.995, 1.005), 0.006, static_cast<float>(random.Uniform(0.25, 0.35)));
+  AddPartial(tick, (tock ? 1650 : 2300) * random.Uniform(0.995, 1.005), 0.006,
+             static_cast<float>(random.Uniform(0.25, 0.35)));
   return tick;
 }
 
