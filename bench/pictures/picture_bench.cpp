@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "bench/support/offscreen_window.h"
+#include "core/roles.h"
 #include "view/form1_window.h"
 #include "view/picture_widget.h"
 #include "view/pictures.h"
@@ -87,12 +88,12 @@ void RepaintBench(benchmark::State& state, bool title) {
     window.Mirror();
   } else {
     Play(window);
-    window.OnEvent(Id::Button1, Event::Click);
+    window.OnEvent(GoToTheClassroom, Event::Click);
   }
   QImage screen(window.size(), QImage::Format_ARGB32_Premultiplied);
   window.render(&screen);
   QCoreApplication::processEvents();
-  const Id background = title ? Id::Image29 : Id::Image1;
+  const Id background = title ? TitlePicture : ClassroomBackdrop;
   if (PictureOf(window, background)->NeedsDecode()) state.SkipWithError("the background was not decoded");
   for (auto _ : state) window.render(&screen);
 }
@@ -113,9 +114,12 @@ void RegisterAll() {
     const char* place;
     Id button, panel, background;
   } visits[] = {
-      {"classroom", Id::Button1, Id::Panel1, Id::Image1}, {"entrance_hall", Id::Button2, Id::Panel2, Id::Image3},
-      {"secretary", Id::Button3, Id::Panel3, Id::Image8}, {"staircase", Id::Button4, Id::Panel4, Id::Image7},
-      {"toilet", Id::Button5, Id::Panel5, Id::Image6},    {"cloakroom", Id::Button6, Id::Panel6, Id::Image5},
+      {"classroom", GoToTheClassroom, TheClassroom, ClassroomBackdrop},
+      {"entrance_hall", GoToTheSchoolExit, TheSchoolExit, SchoolExitBackdrop},
+      {"secretary", GoToTheSecretary, TheSecretarysRoom, SecretarysRoomBackdrop},
+      {"staircase", GoToTheStaircase, TheStaircase, StaircaseBackdrop},
+      {"toilet", GoToTheToilet, TheToilet, ToiletBackdrop},
+      {"cloakroom", GoToTheCloakroom, TheCloakroom, CloakroomBackdrop},
   };
   for (const auto& v : visits)
     benchmark::RegisterBenchmark((std::string("FirstVisit/") + v.place).c_str(), FirstVisitBench, v.button, v.panel,
