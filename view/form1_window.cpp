@@ -108,7 +108,8 @@ void Form1Window::BuildMenu() {
     QAction* action = nullptr;
     if (c.container == Id::MainMenu1) {
       // An item on the bar with items under it opens a submenu; one without acts at once.
-      const bool hasSubmenu = std::any_of(kLayout.begin(), kLayout.end(), [&](const ControlSpec& k) { return k.container == c.id; });
+      const bool hasSubmenu =
+          std::any_of(kLayout.begin(), kLayout.end(), [&](const ControlSpec& k) { return k.container == c.id; });
       if (hasSubmenu) {
         QMenu* menu = menuBar()->addMenu(ToQString(c.text));
         menu->setObjectName(ToQString(c.name));
@@ -180,7 +181,8 @@ void Form1Window::BuildControls(QWidget* client) {
     QWidget* last = nullptr;
     for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
       const std::optional<Id> id = controlOf(w);
-      if (w != picture && id && SceneOf(*id) == SceneOf(c.id) && !(Spec(*id).kind == Kind::Picture && w->focusPolicy() != Qt::NoFocus && Index(*id) > Index(c.id)))
+      if (w != picture && id && SceneOf(*id) == SceneOf(c.id) &&
+          !(Spec(*id).kind == Kind::Picture && w->focusPolicy() != Qt::NoFocus && Index(*id) > Index(c.id)))
         last = w;
     }
     if (last) setTabOrder(last, picture);
@@ -196,9 +198,9 @@ void Form1Window::BuildKeys() {
   connect(menuKey, &QShortcut::activated, this, [this] {
     // Alt pressed and let go where the focus is, as the bar waits to see it.
     QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    for (const auto& [type, modifiers] : {std::pair{QEvent::ShortcutOverride, Qt::AltModifier},
-                                          std::pair{QEvent::KeyPress, Qt::AltModifier},
-                                          std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
+    for (const auto& [type, modifiers] :
+         {std::pair{QEvent::ShortcutOverride, Qt::AltModifier}, std::pair{QEvent::KeyPress, Qt::AltModifier},
+          std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
       QKeyEvent alt(type, Qt::Key_Alt, modifiers);
       QCoreApplication::sendEvent(focused, &alt);
     }
@@ -238,7 +240,8 @@ void Form1Window::AfterFirstFrame() {
   // painted, and so not decoded at its first sight; decoded now, it is there at once when the
   // screen goes.
   for (const ControlSpec& c : kLayout)
-    if (QWidget* w = widgets_[Index(c.id)]; w && c.kind == Kind::Picture && w->isVisible() && w->visibleRegion().isEmpty())
+    if (QWidget* w = widgets_[Index(c.id)];
+        w && c.kind == Kind::Picture && w->isVisible() && w->visibleRegion().isEmpty())
       static_cast<PictureWidget*>(w)->DecodeAhead();
 }
 
@@ -288,7 +291,8 @@ void Form1Window::Mirror() {
   // What comes is shown before the focus moves, and what goes is hidden after: the focus
   // never passes through a control on its way out.
   for (const bool showing : {true, false}) {
-    if (QWidget* to = showing ? nullptr : FocusTarget(seen); to && to != focusWidget()) to->setFocus(Qt::OtherFocusReason);
+    if (QWidget* to = showing ? nullptr : FocusTarget(seen); to && to != focusWidget())
+      to->setFocus(Qt::OtherFocusReason);
     for (const ControlSpec& c : kLayout) {
       QWidget* w = widgets_[Index(c.id)];
       if (!w || c.id == Id::Form1) continue;

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   auto* client = new QWidget(&window);
   client->setFixedSize(642, 646);
   new QLabel("Выберите локацию", client);
-  for (int i = 0; i < 6; ++i) (new QPushButton(QString("Кнопка %1").arg(i + 1), client))->setGeometry(8, 496 + 24 * i, 129, 17);
+  for (int i = 0; i < 6; ++i)
+    (new QPushButton(QString("Кнопка %1").arg(i + 1), client))->setGeometry(8, 496 + 24 * i, 129, 17);
   window.setCentralWidget(client);
   window.move(338, 52);
   window.show();
