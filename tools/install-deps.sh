@@ -9,6 +9,8 @@ packages=(
   libjpeg62-turbo-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The format test holds every C++ file to .clang-format.
+  clang-format
   fonts-liberation2 librsvg2-bin
   # The start-up failure test runs the game on its own X server, reads its error box through
   # the accessibility bus and answers it.
