@@ -5,6 +5,9 @@
 # `choose_from_file_menu`, `ended` and `ends_clean`. The game's environment may be added to in
 # $game_env (settings as env takes them).
 
+# On a session bus of its own, as on a player's desktop: where none runs, Qt and SDL each start
+# one through dbus-launch, and SDL's start once hung there for good.
+[ -n "${KVARTULIN_OWN_BUS:-}" ] || KVARTULIN_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/own_x_server.sh"
 keeper=""
 trap 'kill $keeper 2>/dev/null; cleanup' EXIT
