@@ -14,10 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <string>
 
 namespace {
 
@@ -27,19 +24,14 @@ double NowMs() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// User and system time of the whole process, its ended threads included.
+// User and system time of the whole process, its ended threads included, to the nanosecond:
+// /proc/PID/stat gives it in ticks of 10 ms, user and system each rounded down, which takes
+// up to 20 ms off a start-up of 60.
 double CpuMs(pid_t pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  // The command name may hold blanks; the fields after it are counted from its closing ')'.
-  std::istringstream rest(text.substr(text.rfind(')') + 2));
-  std::string field;
-  double user = 0, system = 0;
-  for (int i = 3; i <= 15 && rest >> field; ++i) {
-    if (i == 14) user = std::stod(field);
-    if (i == 15) system = std::stod(field);
-  }
-  return (user + system) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  clockid_t clock{};
+  timespec t{};
+  if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &t) != 0) return -1;
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
@@ -90,7 +82,7 @@ int main(int argc, char** argv) {
       if (map->event == root && !map->override_redirect) mapped = NowMs() - start;
     } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && mapped >= 0) {
       const double frame = NowMs() - start;
-      std::printf("%d %.1f %.1f %.0f\n", pid, mapped, frame, CpuMs(pid));
+      std::printf("%d %.1f %.1f %.1f\n", pid, mapped, frame, CpuMs(pid));
       std::fflush(stdout);
       break;
     }
