@@ -153,10 +153,10 @@ void CheckReferences(const FontReader& font, const PresetTables& tables, const s
   const auto table = [&tables](std::size_t t) { return Records(tables.bytes[t], kTables[t].second); };
   const auto count = [&tables](std::size_t t) { return tables.chunks[t].size / kTables[t].second; };
   const Records phdr = table(0), pbag = table(1), inst = table(4), ibag = table(5), shdr = table(8);
-  CheckIndices(phdr, 24, pbag.Count(), "phdr", "pbag", path);
+  CheckIndices(phdr, 24, count(1), "phdr", "pbag", path);
   CheckIndices(pbag, 0, count(3), "pbag", "pgen", path);
   CheckIndices(pbag, 2, count(2), "pbag", "pmod", path);
-  CheckIndices(inst, 20, ibag.Count(), "inst", "ibag", path);
+  CheckIndices(inst, 20, count(5), "inst", "ibag", path);
   CheckIndices(ibag, 0, count(7), "ibag", "igen", path);
   CheckIndices(ibag, 2, count(6), "ibag", "imod", path);
   constexpr std::uint16_t kInstrument = 41, kSampleId = 53;

@@ -47,7 +47,6 @@ std::string Font(std::uint32_t samples, std::uint32_t sampleEnd, const std::stri
   return Chunk("RIFF", body);
 }
 
-// The message that stopped the look at the soundfont at `path`, or none.
 // `before` generators naming nothing, then one naming sample `sample`, then the closing one.
 std::string GeneratorsNaming(std::size_t before, std::uint16_t sample, bool closing) {
   constexpr std::uint16_t kSampleId = 53;
@@ -56,6 +55,7 @@ std::string GeneratorsNaming(std::size_t before, std::uint16_t sample, bool clos
   return std::string(4 * before, '\0') + naming + (closing ? "" : std::string(4, '\0'));
 }
 
+// The message that stopped the look at the soundfont at `path`, or none.
 std::string Refusal(const std::string& path) {
   try {
     CheckSoundFont(path);

@@ -1,7 +1,8 @@
 # For the tests that run the real game on an X server of their own; sourced after
 # `set -uo pipefail`. Gives a scratch folder $work, `fail` (which shows what the game wrote
-# to $work/game.log, and where each of a running game's threads stands), `wait_for`, `start_own_x_server` and `visible_windows`, and on exit ends
-# the game ($game_pid, when set) and the X server and removes $work.
+# to $work/game.log, and where each of a running game's threads stands), `wait_for`,
+# `start_own_x_server` and `visible_windows`, and on exit ends the game ($game_pid, when set)
+# and the X server and removes $work.
 
 work=$(mktemp -d)
 xvfb=""
