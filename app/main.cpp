@@ -2,11 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
-#include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -87,32 +85,20 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  // Fontconfig reads its configuration and its caches of the system's fonts on a second thread
-  // while the application object is made; the game's own fonts are added once it is done.
-  std::future<FcBool> fontconfig = std::async(std::launch::async, FcInit);
   kvartulin::WatchPlatform();
   QApplication app(argc, argv);
   kvartulin::PlatformOpened();
   probe.reset();
   QApplication::setStyle("Windows");
   kvartulin::EnterDataFolder();
-  // The sound is looked through on a second thread while the window is built here, hidden.
-  // The window shows only once every sound is known to open: a game that cannot sound does
-  // not start, and the player learns why from the one box, never from anything later.
+  // The sound is looked through before the window is built, on this thread: a game that
+  // cannot sound does not start, and the player learns why from the one box, never from
+  // anything later. On a thread of its own beside the application's start it brought the
+  // window no sooner on a busy machine and cost CPU everywhere: two threads loading libraries
+  // and taking page faults at once wait on each other's changes to the one memory map.
   kvartulin::SoundOpening sound(SoundModules());
-  fontconfig.wait();
-  kvartulin::LoadFonts();
-  // Declared after the sound, the window goes first, and the channels close as it does.
-  kvartulin::Form1Window window(sound);
-  // The icon is six pictures to decode, and a window manager takes it as well a moment after
-  // the window is up.
-  window.OnFirstFrame([] {
-    QIcon icon;
-    for (const QString& size : QDir(":/icon").entryList()) icon.addFile(":/icon/" + size);
-    QApplication::setWindowIcon(icon);
-  });
   try {
-    sound.Finish();
+    sound.Check();
   } catch (const kvartulin::SoundOpenError& error) {
     const std::string text = std::string(error.KindName()) + ": " + error.what();
     // The same words go to the standard error too, where a terminal or a log keeps them; when
@@ -123,6 +109,16 @@ int main(int argc, char** argv) {
     if (CanShowWindows()) kvartulin::ShowSoundBox(error);
     return 1;
   }
+  kvartulin::LoadFonts();
+  // Declared after the sound, the window goes first, and the channels close as it does.
+  kvartulin::Form1Window window(sound);
+  // The icon is six pictures to decode, and a window manager takes it as well a moment after
+  // the window is up.
+  window.OnFirstFrame([] {
+    QIcon icon;
+    for (const QString& size : QDir(":/icon").entryList()) icon.addFile(":/icon/" + size);
+    QApplication::setWindowIcon(icon);
+  });
   window.show();
   return app.exec();
 }

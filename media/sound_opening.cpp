@@ -43,10 +43,9 @@ Function* Entry(void* module, const char* name) {
 
 }  // namespace
 
-SoundOpening::SoundOpening(std::string moduleFolder)
-    : moduleFolder_(std::move(moduleFolder)), opening_(std::async(std::launch::async, &SoundOpening::Check, this)) {}
+SoundOpening::SoundOpening(std::string moduleFolder) : moduleFolder_(std::move(moduleFolder)) {}
 
-std::unique_ptr<SoundChannels> SoundOpening::Check() {
+void SoundOpening::Check() {
   const std::string checkModule = moduleFolder_ + "/" + kCheckModule;
   CheckSoundModule(checkModule, kCheckSound);
   // The channels' module is loaded only once the window is up, when nothing may fail any
@@ -54,19 +53,15 @@ std::unique_ptr<SoundChannels> SoundOpening::Check() {
   CheckSoundModule(moduleFolder_ + "/" + kChannelsModule, kOpenSound);
   void* check = Load(checkModule);
   releaseDevice_ = Entry<void()>(check, "kvartulin_ReleaseDevice");
-  if (static_cast<SoundCheck>(Entry<int()>(check, kCheckSound)()) == SoundCheck::Opens) return nullptr;
-  return OpenChannels();
+  if (static_cast<SoundCheck>(Entry<int()>(check, kCheckSound)()) == SoundCheck::Opens) return;
+  channels_ = OpenChannels();
+  started_ = true;
 }
 
 std::unique_ptr<SoundChannels> SoundOpening::OpenChannels() {
   if (releaseDevice_ != nullptr) releaseDevice_();
   void* module = Load(moduleFolder_ + "/" + kChannelsModule);
   return std::unique_ptr<SoundChannels>(Entry<SoundChannels*()>(module, kOpenSound)());
-}
-
-void SoundOpening::Finish() {
-  channels_ = opening_.get();
-  started_ = channels_ != nullptr;
 }
 
 void SoundOpening::PrepareAhead() {

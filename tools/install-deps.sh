@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libfontconfig-dev libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins libxcb1-dev
   libjpeg62-turbo-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -30,7 +30,7 @@ bool ChannelsOpening() {
 // the channels began to open.
 class WatchedSound : public SoundChannels {
  public:
-  WatchedSound() { opening_.Finish(); }
+  WatchedSound() { opening_.Check(); }
   void Play(Id channel) override {
     ++played;
     if (!ChannelsOpening()) ++playedUnopened;
