@@ -225,15 +225,17 @@ done
 awk -v g="$(median "$work/game.start" 1)" -v b="$(median "$work/bare.start" 1)" \
   -v gc="$(median "$work/game.start" 3)" -v bc="$(median "$work/bare.start" 3)" \
   'BEGIN { printf "\nkvartulin / bare Qt window, medians: exec → first frame %.2f ×, CPU to first frame %.2f ×\n\n", g / b, gc / bc }'
-echo "| kvartulin, $walks walk$([ "$walks" = 1 ] || echo s) from the lock to the door | median (min–max) |"
-echo "|---|---|"
-echo "| idle CPU on the title screen after the tune, % | $(stats "$work/title.idle" 1 2) |"
-echo "| CPU in the classroom with its ambience playing, % | $(stats "$work/classroom.idle" 1 2) |"
-echo "| resident memory after every place was visited once, MB | $(stats "$work/round1.resident" 1 1) |"
-echo "| resident memory after every place was visited twice, MB | $(stats "$work/round2.resident" 1 1) |"
-echo "| resident memory at the congratulations panel, MB | $(stats "$work/end.resident" 1 1) |"
+if ((walks > 0)); then
+  echo "| kvartulin, $walks walk$([ "$walks" = 1 ] || echo s) from the lock to the door | median (min–max) |"
+  echo "|---|---|"
+  echo "| idle CPU on the title screen after the tune, % | $(stats "$work/title.idle" 1 2) |"
+  echo "| CPU in the classroom with its ambience playing, % | $(stats "$work/classroom.idle" 1 2) |"
+  echo "| resident memory after every place was visited once, MB | $(stats "$work/round1.resident" 1 1) |"
+  echo "| resident memory after every place was visited twice, MB | $(stats "$work/round2.resident" 1 1) |"
+  echo "| resident memory at the congratulations panel, MB | $(stats "$work/end.resident" 1 1) |"
+fi
 # The sound files are read whole into memory as the channels open: their bytes are part of
 # every figure after the first frame.
 bytes_mb() { find "$@" -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%.1f", s / 1048576 }'; }
 echo
-echo "Of that, the sound files held in memory: $(bytes_mb "$build/data") MB, the six ambiences $(bytes_mb "$build/data/sounds/fon") MB."
+echo "The sound files, held in memory once the channels open: $(bytes_mb "$build/data") MB, the six ambiences $(bytes_mb "$build/data/sounds/fon") MB."
