@@ -32,7 +32,7 @@ struct ItemRule {
 };
 
 // What is said when a rule fires, and when none does.
-constexpr std::string_view NoUseText = "Врядли из этого что-нибудь получится, да и рисковать не стоит...";
+constexpr std::string_view kNoUseText = "Врядли из этого что-нибудь получится, да и рисковать не стоит...";
 constexpr std::string_view kPhoneCall = "Вы позвонили на школьный телефон. Мирель Дюсо взяла трубку и отвернулась...";
 constexpr std::string_view kCigaretteLit = "Вы раскурили сигарету из пачки парламент найденной зажигалкой!";
 constexpr std::string_view kPaperAccepted =
@@ -93,7 +93,7 @@ bool Matches(const TForm1& form, const ItemRule& rule, std::initializer_list<Id>
 void UseItems(TForm1& form, std::span<const ItemRule> rules, std::initializer_list<Id> boxes) {
   const auto rule = std::ranges::find_if(rules, [&](const ItemRule& r) { return Matches(form, r, boxes); });
   if (rule == rules.end()) {
-    form.SayLine(NoUseText);
+    form.SayLine(kNoUseText);
   } else {
     for (std::optional<Id> item : rule->hidden)
       if (item) form.Hide(*item);
