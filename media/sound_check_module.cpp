@@ -1,5 +1,5 @@
 // The sound check's entries, looked up by name when the game loads it. Each runs on a thread
-// the game made, for which SDL frees the error buffer it keeps a thread only when told to.
+// SDL did not make, for which SDL frees the error buffer it keeps a thread only when told to.
 
 #include <SDL.h>
 
