@@ -99,9 +99,11 @@ void SdlSoundChannels::Open(Id id, std::string_view path) {
     // A wave in the device's own format is played from the bytes read, as they lie: nothing
     // is copied or converted. Any other goes through the mixer's reader, which converts it,
     // or refuses it in its own words.
-    if (const std::span<const std::uint8_t> samples = SamplesAsTheyPlay(bytes, format_); !samples.empty())
+    if (const std::span<const std::uint8_t> samples = SamplesAsTheyPlay(bytes, format_); !samples.empty()) {
       channel.chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size()));
-    else channel.chunk = Mix_LoadWAV_RW(file->stream(), SDL_FALSE);
+    } else {
+      channel.chunk = Mix_LoadWAV_RW(file->stream(), SDL_FALSE);
+    }
     if (channel.chunk == nullptr) throw SoundOpenError(SoundOpenError::Cause::File, NamingFile(MixerMessage(), name));
     channel.mixerChannel = static_cast<int>(opened_);
     // The mixer takes a wave with no samples, or fewer than it announces, and plays silence.

@@ -120,17 +120,20 @@ void CheckIndices(const Records& headers, std::size_t offset, std::size_t count,
 // Generators read at a time: the generator tables are most of a large soundfont's preset
 // data, and are only looked through, never held whole.
 constexpr std::size_t kGeneratorsAtOnce = 4096;
+// The size of one generator, in either generators' table.
+constexpr std::uint32_t kGeneratorBytes = kTables[3].second;
+static_assert(kTables[7].second == kGeneratorBytes);
 
 // Each generator of the table `generators` of the kind `kind` names a record of `named`, which
 // has one closing record more than it names.
 void CheckNamed(const FontReader& font, const Chunk& generators, std::uint16_t kind, const Records& named,
                 const std::string& what, const std::string& path) {
   // The closing generator names nothing.
-  const std::size_t count = generators.size / 4 - 1;
+  const std::size_t count = generators.size / kGeneratorBytes - 1;
   for (std::size_t first = 0; first < count; first += kGeneratorsAtOnce) {
     const std::size_t many = std::min(kGeneratorsAtOnce, count - first);
-    const std::vector<std::uint8_t> bytes = font.Read(generators.at + first * 4, many * 4);
-    const Records some(bytes, 4);
+    const std::vector<std::uint8_t> bytes = font.Read(generators.at + first * kGeneratorBytes, many * kGeneratorBytes);
+    const Records some(bytes, kGeneratorBytes);
     for (std::size_t i = 0; i < many; ++i)
       if (some.Word(i, 0) == kind && some.Word(i, 2) + std::size_t{1} >= named.Count())
         Refuse(what + " № " + std::to_string(some.Word(i, 2)) + ", которого в звуковом шрифте нет", path);
